@@ -10,13 +10,13 @@
 
 namespace Brindlemoor::Bake {
 
-[[nodiscard]] std::unique_ptr<Module> MakePictureModule(); // images/**.svg
-[[nodiscard]] std::unique_ptr<Module> MakeSheetModule();   // sheets/**.svg
-[[nodiscard]] std::unique_ptr<Module> MakePuppetModule();  // puppets/**.svg, creatures/GROUP/
-[[nodiscard]] std::unique_ptr<Module> MakeSoundModule();   // sounds/**.xml
-[[nodiscard]] std::unique_ptr<Module> MakeMusicModule();   // music/**.abc
-[[nodiscard]] std::unique_ptr<Module> MakeDataModule();    // data/*.json
-[[nodiscard]] std::unique_ptr<Module> MakeFontModule();    // fonts/fonts.txt
+[[nodiscard]] std::unique_ptr<Module> MakePictureModule();     // images/**.svg
+[[nodiscard]] std::unique_ptr<Module> MakeSheetModule();       // sheets/**.svg
+[[nodiscard]] std::unique_ptr<Module> MakePuppetModule();      // puppets/**.svg, creatures/GROUP/
+[[nodiscard]] std::unique_ptr<Module> MakeSoundModule();       // sounds/**.xml
+[[nodiscard]] std::unique_ptr<Module> MakeMusicModule();       // music/**.abc
+[[nodiscard]] std::unique_ptr<Module> MakeDataModule();        // data/*.json
+[[nodiscard]] std::unique_ptr<Module> MakeFontModule();        // fonts/fonts.txt
 [[nodiscard]] std::unique_ptr<Module> MakeTranslationModule(); // data/translations/LANGUAGE/*.json
 
 // One line of a creature roster (creatures/GROUP/roster.txt): "NAME BODY_PLAN".
