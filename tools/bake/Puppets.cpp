@@ -272,10 +272,12 @@ void BakePuppet(const std::string& sourceRelative, const std::string& bodyPlan, 
         if (!ink) {
             continue;
         }
-        const int left = static_cast<int>(std::floor(ink->X)) - 1,
-                  top = static_cast<int>(std::floor(ink->Y)) - 1;
-        const int width = static_cast<int>(std::ceil(ink->X + ink->Width)) + 1 - left;
-        const int height = static_cast<int>(std::ceil(ink->Y + ink->Height)) + 1 - top;
+        // librsvg's ink bounds approximate joins and caps: render with a margin, then trim to the pixels.
+        constexpr int margin = 4;
+        const int left = static_cast<int>(std::floor(ink->X)) - margin,
+                  top = static_cast<int>(std::floor(ink->Y)) - margin;
+        const int width = static_cast<int>(std::ceil(ink->X + ink->Width)) + margin - left;
+        const int height = static_cast<int>(std::ceil(ink->Y + ink->Height)) + margin - top;
         Image image =
             renderer.RenderElement(part.Id, viewportWidth, viewportHeight, left, top, width, height);
         if (auto opaque = OpaqueBounds(image)) {
