@@ -1,6 +1,5 @@
 #include "rules/StatsManager.h"
 
-#include "simulation/characters/Enemy.h"
 #include "support/ErrorLog.h"
 
 #include <algorithm>
@@ -205,10 +204,6 @@ SkillBonusValues StatsManager::GetSkillBonus(SkillType skillType, double level,
 SkillBonusValues StatsManager::GetEnemySkillBonus(double level, bool isBoss, EnemySkill skillType) const {
     const auto& table = isBoss ? BossSkillBonusFunctions : EnemySkillBonusFunctions;
     return EvaluateAll(table.at(Position(skillType)), level, {});
-}
-
-SkillBonusValues StatsManager::GetEnemySkillBonus(const Enemy& enemy, EnemySkill skillType) const {
-    return GetEnemySkillBonus(enemy.Level, enemy.IsBoss, skillType);
 }
 
 // Combinations.

@@ -3,8 +3,6 @@
 
 #include "rules/StatsManager.h"
 
-#include "simulation/characters/Enemy.h"
-#include "simulation/quests/Quest.h"
 #include "simulation/quests/QuestAvailability.h"
 #include "support/CryptoRandom.h"
 
@@ -179,10 +177,6 @@ const EnemyAvailability* StatsManager::GetEnemyAvailability(bool isSuperBoss, st
     // Nothing was assigned to this quest and time: any kind of the whole roster, boss or not.
     const int index = Extensions::Rnd().Next(0, static_cast<int>(EnemyAvailabilities.size()));
     return &EnemyAvailabilities[static_cast<std::size_t>(index)];
-}
-
-const EnemyAvailability* StatsManager::GetEnemyAvailability(const Quest& quest, const Enemy& enemy) const {
-    return GetEnemyAvailability(enemy.IsSuperBoss, quest.Availability.Key, quest.TimeOfDay);
 }
 
 } // namespace Brindlemoor::Managers
