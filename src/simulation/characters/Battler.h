@@ -60,7 +60,7 @@ public:
     virtual Attack GetAttackResult(Battler* other, bool guaranteedHit, double attackModifier,
                                    double defenseModifier, double damageModifier) = 0;
     virtual double GetHitChance(const Battler* other, double attackModifier, double defenseModifier);
-    // Returns the damage actually taken. A missing attacker is allowed: nobody else's timer is touched.
+    // Returns the damage actually taken; a blow without an attacker (one that is gone) is no hit and gives 0.
     virtual double TakeDamage(Battler* attacker, double damage, bool isCritical, bool isPoison);
     // Applies a rolled attack if its target is still alive and in reach; otherwise it becomes UnDecided.
     virtual void PerformAttack(Attack& attack);

@@ -23,11 +23,14 @@ public:
 protected:
     // What both skeletons share.
     void SetUpSkeleton(const char* name);
-    void UpdateSkeleton(float dt);
+    // The first half of a skeleton's step; false when the step ends here (fallen, or no hero).
+    bool BeginSkeletonStep(float dt, bool& isAttacking);
+    // The second half: the attack, then the walk.
+    void EndSkeletonStep(float dt, bool wasAttacking);
     // Only a chest or a quest item directly in front stops a skeleton.
     MazeEntity* SkeletonWalkingBlocker(float newPosition);
     // Walks to point, or keeps pace with the hero once there.
-    void WalkToPlace(Battler& hero, float point);
+    void WalkToPlace(const Battler& hero, float point);
 };
 
 } // namespace Brindlemoor::Simulation

@@ -4,13 +4,15 @@
 #include "simulation/mazes/EntityRef.h"
 #include "support/Events.h"
 
+#include <memory>
+
 namespace Brindlemoor::Simulation {
 
 class Battler;
 class GameWorld;
 struct SkillDefinition;
 
-class SkillEffect {
+class SkillEffect : public std::enable_shared_from_this<SkillEffect> {
 public:
     SkillEffect(Simulation::GameWorld& world, Simulation::Battler& owner);
     virtual ~SkillEffect() = default;
@@ -25,6 +27,8 @@ public:
     double Y = 0;
     // The battler the effect is bound to: target, marked corpse or summoned construct.
     EntityRef<Simulation::Battler> Battler;
+    // Keeps a summoned construct alive while the effect lives; Battler points at it too.
+    std::shared_ptr<Simulation::Battler> Summoned;
     EntityRef<Simulation::Battler> Target;
     double TimeAlive = 0;
     double TimeToLive = 0;
@@ -45,6 +49,8 @@ public:
     virtual void RemoveEvents();
     virtual void Initialize(Simulation::GameWorld& world);
     virtual void Die();
+    // Binds a summoned construct: the effect keeps it and points at it.
+    void SetSummoned(std::shared_ptr<Simulation::Battler> construct);
     // Steps the lasting part unless the effect is dead or its owner is gone.
     void Update(float dt);
 

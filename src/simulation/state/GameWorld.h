@@ -122,6 +122,13 @@ public:
     void AddTransformedEntity(MazeEntity& entity);
     // Takes the entity out of the corridor view and off its lane, as when it goes away for good.
     void RemoveTransformedEntity(MazeEntity& entity);
+    // The hero's place in the corridor view, found afresh (its LaneIndex may be stale after a defeat);
+    // none when the hero is not in it.
+    [[nodiscard]] std::optional<std::size_t> HeroCorridorIndex() const;
+    // A lane sweep: visits the corridor entities ahead of the hero (upward from it to the end) and then
+    // behind it (downward to the start), reading the list afresh at every step so that entities may
+    // leave it meanwhile. Visits nothing when the hero is not in the corridor.
+    template <class Visit> void SweepCorridorFromHero(Visit&& visit);
     void CalculateMinMaxMazeLocations();
     void TransformEntities();
     // 0 no way across, 1 or 2 one way, 3 both ways.
@@ -184,10 +191,23 @@ private:
     void SortAndSpaceTransformedEntities(float dt);
     void MoveToOptimalPosition(MazeEntity& moving, const MazeEntity& staying, int direction, float dt);
     void NumberSkeletons();
-    // The hero's place in the corridor view, found afresh: its LaneIndex may be stale.
-    [[nodiscard]] std::size_t HeroCorridorIndex() const;
     // Takes a construct that no longer follows the hero out of the corridor and off its lane.
     void ReleaseConstruct(MazeEntity& construct);
 };
+
+template <class Visit> void GameWorld::SweepCorridorFromHero(Visit&& visit) {
+    const auto found = HeroCorridorIndex();
+    if (!found) {
+        return;
+    }
+    for (std::size_t i = *found + 1; i < TransformedEntities.size(); ++i) {
+        visit(*TransformedEntities[i]);
+    }
+    for (std::size_t i = *found; i-- > 0;) {
+        if (i < TransformedEntities.size()) {
+            visit(*TransformedEntities[i]);
+        }
+    }
+}
 
 } // namespace Brindlemoor::Simulation
