@@ -315,18 +315,41 @@ TEST_F(WorldPlaythroughTest, AHeroClearsAGeneratedMazeAndWinsTheQuest) {
     EXPECT_EQ(quest->Maze->ThickCells[1][1], StatsManager::MAZE_CELL_DISCOVERED);
 }
 
-TEST_F(WorldPlaythroughTest, AWeakHeroFallsToTheSuperBoss) {
+// A weak hero dies; its life is closed, it is reborn and fights on in a new quest. (The world's own
+// reincarnation also renews the story characters, which the story catalogue will provide.)
+TEST_F(WorldPlaythroughTest, AWeakHeroFallsToTheSuperBossAndIsReborn) {
     auto quest = MakeQuest({});
     World.ChooseCurrentQuest(quest);
+    {
+        FightDriver driver(World);
+        int frames = 0;
+        for (; frames < 60 * 60 * 5 && World.Hero->State != CharacterState::Dead; ++frames) {
+            driver.Frame();
+            ASSERT_FALSE(HasFatalFailure()) << "frame " << frames;
+        }
+        ASSERT_EQ(World.Hero->State, CharacterState::Dead) << "after " << frames << " frames";
+        EXPECT_LT(World.Hero->Health, 0.5);
+    }
+
+    Hero& hero = *World.Hero;
+    World.CurrentReincarnationRecord->Finalize(hero);
+    hero.Reincarnate();
+    hero.ResetAfterReincarnation();
+    World.CreateNewReincarnationRecord();
+    World.ResetBetweenScenes();
+    ASSERT_EQ(World.ReincarnationHistory.size(), 2U);
+    EXPECT_TRUE(World.ReincarnationHistory[0]->EndDate.has_value());
+
+    auto next = MakeQuest({QuestObjective{.Category = QuestObjectiveCategory::DefeatAllBosses}});
+    World.ChooseCurrentQuest(next);
+    EXPECT_EQ(World.TransformedEntities.front(), World.Hero.get());
+    EXPECT_EQ(World.Hero->Health, World.Hero->MaxHealth);
     FightDriver driver(World);
-    int frames = 0;
-    for (; frames < 60 * 60 * 5 && World.Hero->State != CharacterState::Dead; ++frames) {
+    for (int frames = 0; frames < 60 * 30 && World.Hero->State != CharacterState::Dead; ++frames) {
         driver.Frame();
         ASSERT_FALSE(HasFatalFailure()) << "frame " << frames;
     }
-    EXPECT_EQ(World.Hero->State, CharacterState::Dead) << "after " << frames << " frames";
-    EXPECT_LT(World.Hero->Health, 0.5);
-    EXPECT_FALSE(quest->IsCompleted && World.Hero->State == CharacterState::CompletedQuest);
+    EXPECT_GT(driver.Defeated, 0);
 }
 
 } // namespace
