@@ -222,5 +222,21 @@ TEST_F(GameWorldLanesTest, OnlyLivingSkeletonsFollowTheHeroAcrossATurn) {
     EXPECT_TRUE(InCorridor(second));
 }
 
+// Rebuilding the lanes (a quest resumed) leaves a summon pointing at a lane that is gone.
+TEST_F(GameWorldLanesTest, ASummonFromEarlierLanesJoinsTheRebuiltOnes) {
+    World.MakeMazeLanes();
+    auto& skeleton = Summon<SkeletonWarrior>(Idle);
+    World.AddTransformedEntity(skeleton);
+    World.MakeMazeLanes();
+    World.TransformedEntities.clear();
+    World.AddTransformedEntity(skeleton);
+    EXPECT_EQ(skeleton.MazeLane, World.Hero->MazeLane);
+    EXPECT_TRUE(World.Hero->MazeLane->Contains(skeleton));
+    World.RemoveTransformedEntity(skeleton);
+    EXPECT_EQ(skeleton.MazeLane, nullptr);
+    EXPECT_FALSE(InAnyLane(skeleton));
+    EXPECT_FALSE(InCorridor(skeleton));
+}
+
 } // namespace
 } // namespace Brindlemoor::Testing
