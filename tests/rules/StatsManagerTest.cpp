@@ -203,6 +203,13 @@ TEST_F(StatsManagerTest, EnemySkillBonusReadsTheRowOfItsKind) {
     EXPECT_EQ(Stats.BossSkillBonusFunctions.size(), EnumCount<EnemySkill>());
 }
 
+TEST(StatsManagerBuilderTest, EnemySkillCurveGrowsLikeTheEnemyStats) {
+    const auto curve = StatsManager::CreateEnemySkillFunction(100, 10);
+    // 90 + 10 + 1 + 0.1 + 0.001 + 0.0001 at level 1.
+    EXPECT_NEAR(curve->Compute(1, false), 101.1011, 1e-12);
+    EXPECT_NEAR(curve->Compute(0, false), 90, 1e-12);
+}
+
 TEST(StatsManagerHitChanceTest, IsClampedToACertainty) {
     EXPECT_DOUBLE_EQ(SM::GetHitChance(100, 100), 0.55);
     EXPECT_DOUBLE_EQ(SM::GetHitChance(1000, 100), 1);
