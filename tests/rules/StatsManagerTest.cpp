@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -246,7 +248,12 @@ TEST_F(StatsManagerTest, IndexOutsideATableFails) {
 TEST(StatsManagerDumpTest, ListsTheTwelveEnemyCurves) {
     StatsManager stats;
     stats.CreateStatFunctions();
+    // The dump goes to the debug log as well; kept here instead of in the test output.
+    std::ostringstream log;
+    std::streambuf* const previous = std::clog.rdbuf(log.rdbuf());
     const std::string text = stats.TestStatFunctions();
+    std::clog.rdbuf(previous);
+    EXPECT_EQ(log.str(), text);
     EXPECT_NE(text.find("*** ENEMY HEALTH ***"), std::string::npos);
     EXPECT_NE(text.find("*** BOSS MOVE SPEED ***"), std::string::npos);
     EXPECT_NE(text.find("LEVEL [801] => AMOUNT => "), std::string::npos);
