@@ -96,21 +96,19 @@ TEST_F(GameWorldRelicsTest, MissingWeaponAndShieldAreCraftedAtNormalQuality) {
     EXPECT_NE(TheHero().GetEquippedItem(EquipSlot::Shield), nullptr);
 }
 
-// A view that follows the equipment may rebuild the relic list while the relics are put on.
-TEST_F(GameWorldRelicsTest, RelicListRebuiltByAnEquipmentHandlerIsWalkedSafely) {
+// A view that follows the equipment may rebuild the relic list while the relics are put on; every
+// slot is still decided on the list as it stood.
+TEST_F(GameWorldRelicsTest, RelicListRebuiltByAnEquipmentHandlerDoesNotChangeTheChoice) {
     Relic(EquipSlot::Ring, 1);
-    auto belt = Relic(EquipSlot::Belt, 1);
-    auto boots = Relic(EquipSlot::Boots, 1);
+    Relic(EquipSlot::Belt, 5);
+    auto laterBelt = Relic(EquipSlot::Belt, 5);
     auto subscription = TheHero().EquipmentChanged.Connect([&](Hero&) {
-        auto rebuilt = World->AncientRelics;
-        World->AncientRelics.clear();
-        World->AncientRelics.shrink_to_fit();
-        World->AncientRelics = rebuilt;
-        World->AncientRelics.reserve(64);
+        std::vector<std::shared_ptr<EquippableItem>> rebuilt(World->AncientRelics.rbegin(),
+                                                             World->AncientRelics.rend());
+        World->AncientRelics = std::move(rebuilt);
     });
     World->EquipAncientRelics(true);
-    EXPECT_EQ(TheHero().GetEquippedItem(EquipSlot::Belt), belt);
-    EXPECT_EQ(TheHero().GetEquippedItem(EquipSlot::Boots), boots);
+    EXPECT_EQ(TheHero().GetEquippedItem(EquipSlot::Belt), laterBelt);
 }
 
 TEST_F(GameWorldRelicsTest, RunesAndRecipes) {

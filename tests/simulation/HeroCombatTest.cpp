@@ -86,6 +86,22 @@ TEST_F(HeroCombatTest, DamageReductionsAreCappedAtNinetyPercent) {
     EXPECT_EQ(TheHero().TakeDamage(Foe.get(), 10, false, false), 10);
 }
 
+TEST_F(HeroCombatTest, SkeletonsAndPoisonResistanceReduceDamage) {
+    GiveEffect(SpecialEffectCategory::SkeletonsAbsorb, 20, EquipSlot::Amulet);
+    GiveEffect(SpecialEffectCategory::PoisonResistance, 50, EquipSlot::Ring);
+    EXPECT_EQ(TheHero().TakeDamage(Foe.get(), 10, false, false), 10);
+    EXPECT_EQ(TheHero().TakeDamage(Foe.get(), 10, false, true), 5);
+
+    SkillDefinition skeletons;
+    skeletons.SkillType = SkillType::SkeletonWarrior;
+    auto effect = std::make_shared<SkillEffect>(*World, TheHero());
+    effect->SkillDefinition = &skeletons;
+    World->SkillEffects.push_back(effect);
+    EXPECT_EQ(TheHero().TakeDamage(Foe.get(), 10, false, false), 8);
+    EXPECT_EQ(TheHero().TakeDamage(Foe.get(), 10, false, true), 3);
+    World->SkillEffects.clear();
+}
+
 TEST_F(HeroCombatTest, ThornsReflectRoundedShares) {
     BalanceTables::SetSkillBonus(SkillType::Thorns, {10});
     TheHero().SkillLevels[SkillType::Thorns] = 1;

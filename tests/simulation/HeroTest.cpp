@@ -2,6 +2,7 @@
 
 #include "HeroTestSupport.h"
 
+#include "simulation/skills/SkillEffect.h"
 #include "simulation/state/ReincarnationRecord.h"
 
 #include <string>
@@ -160,6 +161,21 @@ TEST_F(HeroTest, SkillsInUseShapeTheStats) {
     EXPECT_DOUBLE_EQ(hero.Defense, 8);
     EXPECT_TRUE(hero.GetActiveSkillBonus(SkillType::DaringStance).has_value());
     EXPECT_FALSE(hero.GetActiveSkillBonus(SkillType::Rage).has_value());
+}
+
+TEST_F(HeroTest, ShieldChargeTriplesMoveSpeedUpToTheCap) {
+    SkillDefinition charge;
+    charge.SkillType = SkillType::ShieldCharge;
+    World->SkillEffects.push_back(std::make_shared<SkillEffect>(*World, TheHero()));
+    World->SkillEffects.back()->SkillDefinition = &charge;
+    TheHero().CalculateAllStats();
+    EXPECT_EQ(TheHero().MoveSpeed, 15);
+    BalanceTables::Stats().HeroMoveSpeedFunctions = PerRodent(Constant(4));
+    TheHero().CalculateAllStats();
+    EXPECT_EQ(TheHero().MoveSpeed, 12);
+    World->SkillEffects.clear();
+    TheHero().CalculateAllStats();
+    EXPECT_EQ(TheHero().MoveSpeed, 4);
 }
 
 TEST_F(HeroTest, BlockChanceComesOnlyFromTheShield) {
