@@ -93,6 +93,17 @@ TEST_F(MazeEntityTest, ClosestInFrontLooksAlongTheWalkingDirectionAndSkipsTheDyi
     static_cast<void>(twin);
 }
 
+TEST_F(MazeEntityTest, ClosestEntityOfAKindSkipsTheDead) {
+    auto& opened = Add(std::make_unique<TreasureChest>(World), 12);
+    auto& closed = Add(std::make_unique<TreasureChest>(World), 30);
+    TestBattler& nearer = AddBattler(11);
+    opened.State = CharacterState::Dead;
+    EXPECT_EQ(nearer.ClosestEntity<TreasureChest>(*World.Hero), &closed);
+    EXPECT_EQ(nearer.ClosestEntity<TestBattler>(*World.Hero), &nearer);
+    closed.State = CharacterState::Dead;
+    EXPECT_EQ(nearer.ClosestEntity<TreasureChest>(*World.Hero), nullptr);
+}
+
 TEST_F(MazeEntityTest, WalkingBlockerCatchesOverlapsAndCrossings) {
     TestBattler& walker = AddBattler(20);
     TestBattler& wall = AddBattler(21.395F); // distance -0.005
