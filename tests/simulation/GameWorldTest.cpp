@@ -109,10 +109,19 @@ TEST_F(GameWorldTest, TimeOfDayWrapsAndTheHerosCellIsDiscovered) {
 }
 
 TEST_F(GameWorldTest, WithoutAQuestTheStepStillRuns) {
+    TestBattler& walker = AddBattler(20);
     World.Hero->CurrentQuest.reset();
     World.CurrentTimeOfDay = 0.25F;
     World.Update(1);
     EXPECT_NEAR(World.CurrentTimeOfDay, 0.251F, 1e-6);
+    // Without a quest there are no lane ends and no lanes: a walk is not clamped, a turn does nothing.
+    walker.SetWalkingDirection(1);
+    walker.UpdateTransformedPosition(100);
+    EXPECT_FLOAT_EQ(walker.WorldX, 120);
+    World.MakeMazeLanes();
+    World.ChangeMazePlane(MazePlane::Vertical);
+    EXPECT_EQ(World.CanChangeMazePlane(*World.Hero), 0);
+    EXPECT_TRUE(World.MazeLanes.empty());
 }
 
 TEST_F(GameWorldTest, TouchingEntitiesArePushedApartAwayFromTheHerosNearerEnd) {
