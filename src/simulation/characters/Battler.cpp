@@ -37,8 +37,9 @@ void Battler::Update(float dt) {
         InFront = inFront;
         InFrontChanged.Raise(*this);
     }
-    auto* opponent = dynamic_cast<Battler*>(ClosestInFront(
-        [this](const MazeEntity& entity) { return entity.IsTargetable && entity.IsGood != IsGood; }));
+    MazeEntity* opponentEntity = ClosestInFront(
+        [this](const MazeEntity& entity) { return entity.IsTargetable && entity.IsGood != IsGood; });
+    Battler* opponent = opponentEntity != nullptr ? opponentEntity->AsBattler() : nullptr;
     if (opponent != InFrontOpponent.Get()) {
         InFrontOpponent = opponent;
         OnInFrontOpponentChanged();
@@ -216,7 +217,7 @@ bool Battler::IsTargetableOpponent(const MazeEntity& entity) const {
     if (!entity.IsTargetable || entity.IsGood == IsGood) {
         return false;
     }
-    const auto* battler = dynamic_cast<const Battler*>(&entity);
+    const Battler* battler = entity.AsBattler();
     return battler != nullptr && battler->Health >= 1;
 }
 

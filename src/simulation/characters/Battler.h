@@ -51,6 +51,8 @@ public:
     Event<Battler&> Consumed;
 
     void Update(float dt) override;
+    Battler* AsBattler() final { return this; }
+    [[nodiscard]] const Battler* AsBattler() const final { return this; }
 
     virtual void OnInFrontOpponentChanged();
     virtual bool CanBeHurt();
@@ -94,7 +96,7 @@ template <class Filter> Battler* Battler::ClosestBattler(Filter&& filter) {
     Battler* best = nullptr;
     float bestDistance = NoDistance;
     for (MazeEntity* entity : CorridorEntities()) {
-        auto* battler = dynamic_cast<Battler*>(entity);
+        Battler* battler = entity->AsBattler();
         if (battler == nullptr || battler == this || !filter(*battler)) {
             continue;
         }

@@ -129,7 +129,7 @@ bool MazeEntity::BulletHit(const MazeEntity* other) const {
     if (other == nullptr) {
         return false;
     }
-    if (const auto* battler = dynamic_cast<const Battler*>(other)) {
+    if (const Battler* battler = other->AsBattler()) {
         if (battler->State == CharacterState::Dead || battler->IsBeingConsumed || battler->HasBeenConsumed ||
             battler->IsDead || battler->Health <= 0) {
             return false;
@@ -159,7 +159,7 @@ const std::vector<MazeEntity*>& MazeEntity::CorridorEntities() const {
 }
 
 bool MazeEntity::IsBelowOneHealth(const MazeEntity& entity) {
-    const auto* battler = dynamic_cast<const Battler*>(&entity);
+    const Battler* battler = entity.AsBattler();
     return battler != nullptr && battler->Health < 1;
 }
 

@@ -68,6 +68,9 @@ public:
     virtual void Update(float dt) = 0;
     virtual bool IsInPlane(MazePlane plane, float minPos, float maxPos, float worldX, float worldY);
     virtual MazeEntity* GetWalkingBlocker(float newPosition);
+    // The entity as a battler, or none; cheaper than a cast in the corridor's per-frame queries.
+    virtual Battler* AsBattler() { return nullptr; }
+    [[nodiscard]] virtual const Battler* AsBattler() const { return nullptr; }
 
     // ---- state ----
     // Refused changes are silent; StateChanged is raised before the new state is stored.

@@ -23,11 +23,17 @@ namespace {
 
 // A stable insertion sort: the lists are short and nearly sorted every frame, and it allocates nothing.
 bool IsDeadBattler(const MazeEntity& entity) {
-    const auto* battler = dynamic_cast<const Battler*>(&entity);
+    const Battler* battler = entity.AsBattler();
     return battler != nullptr && battler->IsDeadInAnyWay();
 }
 
 } // namespace
+
+// Only the hero's allies other than the hero can be summons; the test spares the casts for the rest.
+bool GameWorld::IsSummon(const MazeEntity* entity) const {
+    const Battler* battler = entity->AsBattler();
+    return battler != nullptr && battler->IsGood && battler != Hero.get();
+}
 
 GameWorld::GameWorld() {
     // Room for the effects of a fight, so that adding them does not reallocate every time.
@@ -188,6 +194,9 @@ void GameWorld::NumberSkeletons() {
     int warriors = 0;
     int archers = 0;
     for (MazeEntity* entity : TransformedEntities) {
+        if (!IsSummon(entity)) {
+            continue;
+        }
         if (auto* warrior = dynamic_cast<SkeletonWarrior*>(entity)) {
             warrior->Order = warriors++;
         } else if (auto* archer = dynamic_cast<SkeletonArcher*>(entity)) {
@@ -199,6 +208,9 @@ void GameWorld::NumberSkeletons() {
         return;
     }
     for (MazeEntity* entity : TransformedEntities) {
+        if (!IsSummon(entity)) {
+            continue;
+        }
         if (heroDirection < 0) {
             if (auto* warrior = dynamic_cast<SkeletonWarrior*>(entity)) {
                 warrior->Order = warriors - 1 - warrior->Order;

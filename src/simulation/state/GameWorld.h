@@ -192,6 +192,7 @@ private:
     void MoveToOptimalPosition(MazeEntity& moving, const MazeEntity& staying, int direction, float dt);
     void NumberSkeletons();
     [[nodiscard]] bool IsLaneOfThisMaze(const MazeLane* lane) const;
+    [[nodiscard]] bool IsSummon(const MazeEntity* entity) const;
     // Takes a construct that no longer follows the hero out of the corridor and off its lane.
     void ReleaseConstruct(MazeEntity& construct);
 };
