@@ -26,10 +26,14 @@ namespace Brindlemoor::Simulation::Skills::EffectLogic {
 #define BRINDLEMOOR_EFFECT_PLANE                                                                             \
     void MazePlaneChanged(Battler& owner, SkillEffect& effect, GameWorld& world) override;
 
+inline constexpr std::size_t VictimCapacity = 64;
+
 // ---- projectiles, zones and traps ----
 
 class FireSkillEffectLogic final : public SkillEffectLogic {
 public:
+    // Room for a corridor's worth of victims, so that a fight does not allocate.
+    FireSkillEffectLogic() { Hit.reserve(VictimCapacity); }
     static constexpr float FLY_SPEED = 18;
     // The enemies already burnt by the current fire.
     std::vector<const MazeEntity*> Hit;
@@ -78,6 +82,8 @@ public:
 
 class PlagueSkillEffectLogic final : public SkillEffectLogic {
 public:
+    // Room for a corridor's worth of victims, so that a fight does not allocate.
+    PlagueSkillEffectLogic() { HasBeenAttacked.reserve(VictimCapacity); }
     // The height at which the cloud strikes; its view lowers it there while it holds a target.
     static constexpr double OnGroundY = 0;
     // The battlers the current cloud has struck.
@@ -130,6 +136,8 @@ public:
 
 class BladeWaltzSkillEffectLogic final : public SkillEffectLogic {
 public:
+    // Room for a corridor's worth of victims, so that a fight does not allocate.
+    BladeWaltzSkillEffectLogic() { Hit.reserve(VictimCapacity); }
     // The enemies struck in the current dance.
     std::vector<const MazeEntity*> Hit;
     BRINDLEMOOR_EFFECT_UPDATE
