@@ -11,9 +11,23 @@
 #include <cstdlib>
 #include <new>
 
+// The address sanitizer keeps its own allocator and its own new and delete; there the steps still run,
+// but the allocations are counted only in the other builds.
+#if defined(__SANITIZE_ADDRESS__)
+#define BRINDLEMOOR_COUNT_ALLOCATIONS 0
+#else
+#define BRINDLEMOOR_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<long> Allocations{0};
 } // namespace
+
+#if BRINDLEMOOR_COUNT_ALLOCATIONS
+// The replacements below pair malloc with free by design.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 void* operator new(std::size_t size) {
     Allocations.fetch_add(1, std::memory_order_relaxed);
@@ -28,6 +42,7 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
+#endif
 
 namespace Brindlemoor::Testing {
 namespace {
