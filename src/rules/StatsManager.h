@@ -232,6 +232,9 @@ public:
     [[nodiscard]] double GetSkillActiveTime(Simulation::SkillType skillType) const;
     [[nodiscard]] double GetSkillCooldown(Simulation::SkillType skillType) const;
 
+    // An enemy skill curve of the same growth as the enemy stats; no table uses it.
+    static StatFunction CreateEnemySkillFunction(double initialAmount, double perLevelAmount);
+
     // A diagnostic dump of the twelve enemy curves; nothing in the game calls it.
     std::string TestStatFunctions() const;
     static void ShowFunctionValues(std::string_view header, const Simulation::IStatFunction& function,

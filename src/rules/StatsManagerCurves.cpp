@@ -126,6 +126,14 @@ std::vector<StatFunctionList> IndexedArrays(std::initializer_list<std::pair<E, S
 
 } // namespace
 
+StatsManager::StatFunction StatsManager::CreateEnemySkillFunction(double initialAmount,
+                                                                  double perLevelAmount) {
+    const double p = perLevelAmount;
+    return Polynomial({initialAmount - p, 0, p, 1, p / 10, ENEMY_SECOND_EXPONENT, p / 100,
+                       ENEMY_THIRD_EXPONENT, p / 10000, ENEMY_FOURTH_EXPONENT, initialAmount / 1000000,
+                       ENEMY_FIFTH_EXPONENT});
+}
+
 void StatsManager::CreateStatFunctions() {
     CreateHeroStatFunctions();
     CreateItemStatFunctions();

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -203,6 +205,13 @@ TEST_F(StatsManagerTest, EnemySkillBonusReadsTheRowOfItsKind) {
     EXPECT_EQ(Stats.BossSkillBonusFunctions.size(), EnumCount<EnemySkill>());
 }
 
+TEST(StatsManagerBuilderTest, EnemySkillCurveGrowsLikeTheEnemyStats) {
+    const auto curve = StatsManager::CreateEnemySkillFunction(100, 10);
+    // 90 + 10 + 1 + 0.1 + 0.001 + 0.0001 at level 1.
+    EXPECT_NEAR(curve->Compute(1, false), 101.1011, 1e-12);
+    EXPECT_NEAR(curve->Compute(0, false), 90, 1e-12);
+}
+
 TEST(StatsManagerHitChanceTest, IsClampedToACertainty) {
     EXPECT_DOUBLE_EQ(SM::GetHitChance(100, 100), 0.55);
     EXPECT_DOUBLE_EQ(SM::GetHitChance(1000, 100), 1);
@@ -239,7 +248,12 @@ TEST_F(StatsManagerTest, IndexOutsideATableFails) {
 TEST(StatsManagerDumpTest, ListsTheTwelveEnemyCurves) {
     StatsManager stats;
     stats.CreateStatFunctions();
+    // The dump goes to the debug log as well; kept here instead of in the test output.
+    std::ostringstream log;
+    std::streambuf* const previous = std::clog.rdbuf(log.rdbuf());
     const std::string text = stats.TestStatFunctions();
+    std::clog.rdbuf(previous);
+    EXPECT_EQ(log.str(), text);
     EXPECT_NE(text.find("*** ENEMY HEALTH ***"), std::string::npos);
     EXPECT_NE(text.find("*** BOSS MOVE SPEED ***"), std::string::npos);
     EXPECT_NE(text.find("LEVEL [801] => AMOUNT => "), std::string::npos);

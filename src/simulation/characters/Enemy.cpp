@@ -191,7 +191,7 @@ void Enemy::UpdateOnLane(float dt) {
     if (FearSeconds > 0) {
         FearSeconds = std::max(0.0F, FearSeconds - dt);
     } else {
-        Battler* hero = GameWorld->Hero.get();
+        Battler* hero = GameWorld != nullptr ? GameWorld->Hero.get() : nullptr;
         DecideAbility(hero, TransformedDistanceTo(hero));
         const Battler* opponent = InFrontOpponent.Get();
         if (opponent != nullptr && !opponent->IsDeadInAnyWay() &&

@@ -191,6 +191,7 @@ private:
     void SortAndSpaceTransformedEntities(float dt);
     void MoveToOptimalPosition(MazeEntity& moving, const MazeEntity& staying, int direction, float dt);
     void NumberSkeletons();
+    [[nodiscard]] bool IsLaneOfThisMaze(const MazeLane* lane) const;
     // Takes a construct that no longer follows the hero out of the corridor and off its lane.
     void ReleaseConstruct(MazeEntity& construct);
 };

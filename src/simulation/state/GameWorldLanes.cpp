@@ -63,6 +63,9 @@ void GameWorld::MakeMazeLanes() {
     MazeCoordinateToMazeLaneMap.clear();
     Quest* quest = CurrentQuest();
     if (quest == nullptr || quest->Maze == nullptr) {
+        if (Hero != nullptr) {
+            Hero->MazeLane = nullptr;
+        }
         return;
     }
     const Maze& maze = *quest->Maze;
@@ -148,13 +151,19 @@ void GameWorld::SortAndIndexMazeLane(MazeLane& mazeLane) {
     }
 }
 
+bool GameWorld::IsLaneOfThisMaze(const MazeLane* lane) const {
+    return lane != nullptr && std::any_of(MazeLanes.begin(), MazeLanes.end(),
+                                          [lane](const auto& own) { return own.get() == lane; });
+}
+
 void GameWorld::AddTransformedEntity(MazeEntity& entity) {
     entity.IsTransformed = true;
     if (&entity != Hero.get()) {
-        if (entity.MazeLane != nullptr) {
+        // A lane of an earlier maze is gone; only a lane of this one can be left.
+        if (IsLaneOfThisMaze(entity.MazeLane)) {
             entity.MazeLane->RemoveEntity(entity);
         }
-        if (Hero != nullptr && Hero->MazeLane != nullptr) {
+        if (Hero != nullptr && IsLaneOfThisMaze(Hero->MazeLane)) {
             Hero->MazeLane->AddEntity(entity);
         }
     }
@@ -163,15 +172,10 @@ void GameWorld::AddTransformedEntity(MazeEntity& entity) {
 }
 
 void GameWorld::RemoveTransformedEntity(MazeEntity& entity) {
-    const auto found = std::find(TransformedEntities.begin(), TransformedEntities.end(), &entity);
-    if (found != TransformedEntities.end()) {
-        TransformedEntities.erase(found);
-    }
+    std::erase(TransformedEntities, &entity);
     entity.IsTransformed = false;
-    if (entity.MazeLane != nullptr) {
-        entity.MazeLane->RemoveEntity(entity);
-    }
-    // A lane may hold it although its own lane pointer says otherwise (it joined another one since).
+    // A lane may hold it although its own lane pointer says otherwise, or points at a lane of an earlier
+    // maze.
     for (const auto& lane : MazeLanes) {
         if (lane->Contains(entity)) {
             lane->RemoveEntity(entity);
