@@ -5,6 +5,7 @@
 #include "simulation/characters/Construct.h"
 #include "simulation/characters/SkeletonWarrior.h"
 #include "simulation/items/EquippableItem.h"
+#include "simulation/mazes/Maze.h"
 #include "simulation/skills/EffectLogic.h"
 #include "simulation/skills/SkillCalculator.h"
 #include "simulation/skills/SkillDefinition.h"
@@ -392,6 +393,24 @@ const SkillCase CasterCases[] = {
          EXPECT_FLOAT_EQ(w.Hero().WorldX, 42);
          EXPECT_EQ(w.TheQuest().MazePlane, MazePlane::Horizontal);
      }},
+    {"MagicOrbPastTheLaneEndJumpsThroughTheWallOrStopsAtTheEnd",
+     [](SkillWorld& w) {
+         w.Learn(SkillType::MagicOrb, {});
+         auto maze = std::make_unique<Maze>();
+         std::vector<std::vector<int>> thick(10, std::vector<int>(10, Maze::Wall));
+         thick[1][0] = thick[3][0] = thick[4][0] = Maze::Floor;
+         maze->SetThickCells(thick);
+         w.TheQuest().Maze = std::move(maze);
+         w.TheQuest().MaxMazePosition = 30;
+         w.Logic(SkillType::MagicOrb, 45.0);
+         EXPECT_FLOAT_EQ(w.Hero().TransformedPosition, 70);
+         EXPECT_EQ(w.TheQuest().MazePlane, MazePlane::Horizontal);
+         // Nothing open beyond: the hero stops at the lane's end.
+         w.TheQuest().MinMazePosition = 70;
+         w.TheQuest().MaxMazePosition = 90;
+         w.Logic(SkillType::MagicOrb, 105.0);
+         EXPECT_FLOAT_EQ(w.Hero().TransformedPosition, 90);
+     }},
     {"MagicBeamBurnsOnlyOnTheFacingSide",
      [](SkillWorld& w) {
          w.Learn(SkillType::MagicBeam, {100, 1});
@@ -555,6 +574,19 @@ const SkillCase WeaselCases[] = {
          EXPECT_FALSE(bleed->IsDead);
          w.Step(0.25F, 5);
          EXPECT_LT(boss->Health, 1000);
+     }},
+    {"KidneyStabWhoseTargetFallsCancelsTheSkill",
+     [](SkillWorld& w) {
+         w.Learn(SkillType::KidneyStab, {100, 1});
+         auto enemy = w.Foe(31.45F);
+         w.Hero().InFrontOpponent = enemy.get();
+         w.Hero().ActivateSkill(SkillType::KidneyStab);
+         auto stab = w.Effect(SkillType::KidneyStab);
+         w.Step();
+         enemy->Health = 0;
+         w.Step();
+         EXPECT_TRUE(stab->IsDead);
+         EXPECT_FALSE(w.Hero().IsSkillInUse(SkillType::KidneyStab));
      }},
     {"AThousandCutsSpendsAChargeEvenOutOfReach",
      [](SkillWorld& w) {
