@@ -292,6 +292,18 @@ const SkillCase FighterCases[] = {
          EXPECT_EQ(died, 1);
          EXPECT_EQ(stopped, 1);
      }},
+    {"ShieldMasterStrengthensTheRam",
+     [](SkillWorld& w) {
+         w.Learn(SkillType::ShieldCharge, {10, 20});
+         w.Learn(SkillType::ShieldMaster, {0, 50});
+         w.Hero().ActivateSkill(SkillType::ShieldMaster);
+         auto wall = w.Foe(31.45F, EnemySkill::HeavyAttack, 1e6);
+         auto charge = w.Effect(SkillType::ShieldCharge);
+         w.Step();
+         charge->Update(0.02F);
+         EXPECT_NEAR(1e6 - wall->Health, w.Hero().MaxHealth * 0.1 * 1.5, 1e-6);
+         EXPECT_TRUE(charge->IsDead);
+     }},
     {"BehemothStartsItsTimeAndHeals",
      [](SkillWorld& w) {
          w.Learn(SkillType::Behemoth, {10, 50});
@@ -819,8 +831,7 @@ TEST(SkillFrameworkTest, EveryDefinitionCarriesItsParts) {
         logics += definition->SkillLogic != nullptr ? 1 : 0;
         effects += definition->SkillEffectLogic != nullptr ? 1 : 0;
         // The pure buffs carry neither part; their effect is in the hero's stats.
-        if (definition->SkillLogic == nullptr && definition->SkillEffectLogic == nullptr &&
-            definition->SkillType != SkillType::NaturesGuise) {
+        if (definition->SkillLogic == nullptr && definition->SkillEffectLogic == nullptr) {
             EXPECT_GT(definition->BaseActiveTime, 0) << EnumName(definition->SkillType);
         }
     }

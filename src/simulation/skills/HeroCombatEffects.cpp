@@ -350,9 +350,9 @@ void RaiseSkeleton(Battler& owner, SkillEffect& effect, GameWorld& world, SkillT
     skeleton->WorldX = corpse->WorldX;
     skeleton->WorldY = corpse->WorldY;
     skeleton->CalculateMazeCell();
-    skeleton->CalculateTransformedPosition();
+    // Joins the corridor and the hero's lane, as the skeletons do that follow the hero to a new plane.
+    world.AddTransformedEntity(*skeleton);
     effect.X = skeleton->TransformedPosition;
-    world.TransformedEntities.push_back(skeleton.get());
     skeleton->SetState(CharacterState::Spawning);
     effect.SetSummoned(std::move(skeleton));
     effect.TimeToLive = ActiveTime(*hero, skill);
