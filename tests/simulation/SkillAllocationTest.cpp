@@ -11,24 +11,13 @@
 #include <cstdlib>
 #include <new>
 
-// The address sanitizer keeps its own allocator and its own new and delete; there the steps still run,
-// but the allocations are counted only in the other builds.
-#if defined(__SANITIZE_ADDRESS__)
-#define BRINDLEMOOR_COUNT_ALLOCATIONS 0
-#else
-#define BRINDLEMOOR_COUNT_ALLOCATIONS 1
-#endif
-
 namespace {
 std::atomic<long> Allocations{0};
 } // namespace
 
-#if BRINDLEMOOR_COUNT_ALLOCATIONS
-// The replacements below pair malloc with free by design.
-#if defined(__GNUC__) && !defined(__clang__)
+// Every form of new and delete is replaced, so that the sanitizers see malloc paired with free.
+#pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
 void* operator new(std::size_t size) {
     Allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
@@ -36,13 +25,35 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    Allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
+void operator delete[](void* memory) noexcept {
     std::free(memory);
 }
-#endif
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+#pragma GCC diagnostic pop
 
 namespace Brindlemoor::Testing {
 namespace {
