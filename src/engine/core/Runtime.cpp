@@ -62,6 +62,7 @@ void Runtime::SwitchScene() {
     const std::string name = std::exchange(PendingScene, {});
     if (CurrentScene) {
         CurrentScene->Teardown();
+        SceneUnloading.Raise(*CurrentScene);
         CurrentScene.reset();
     }
     CurrentScene = std::make_unique<Scene>(name);
@@ -127,9 +128,11 @@ void Runtime::BroadcastSuspend(bool suspended) {
 void Runtime::Reset() {
     if (CurrentScene) {
         CurrentScene->Teardown();
+        SceneUnloading.Raise(*CurrentScene);
         CurrentScene.reset();
     }
     PersistentScene->Teardown();
+    SceneUnloading.Raise(*PersistentScene);
     PendingScene.clear();
     TaskRunner.Clear();
     Scenes.clear();

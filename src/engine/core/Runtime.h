@@ -11,6 +11,7 @@
 //     Runtime::Instance().LoadScene("MainMenuScene");   // takes effect at the frame's end
 
 #include "engine/core/Scene.h"
+#include "support/Events.h"
 #include "support/FrameTasks.h"
 
 #include <functional>
@@ -73,6 +74,9 @@ public:
 
     // Tears everything down and forgets the registrations (tests start each case afresh).
     void Reset();
+
+    // Raised after a scene was torn down and before it is freed: what it alone used can go.
+    Event<Scene&> SceneUnloading;
 
 private:
     Runtime();
