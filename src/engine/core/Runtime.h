@@ -75,7 +75,8 @@ public:
     // Tears everything down and forgets the registrations (tests start each case afresh).
     void Reset();
 
-    // Raised after a scene was torn down and before it is freed: what it alone used can go.
+    // Raised for a scene that was torn down, once the scene after it is built and before the old one is
+    // freed: what the old one alone used can go.
     Event<Scene&> SceneUnloading;
 
 private:
