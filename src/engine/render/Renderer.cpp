@@ -283,7 +283,8 @@ void Renderer::DrawList(const Engine::DrawList& list, const ViewportMapping& map
         const bool lit = (*run)->State.Lit;
         auto end = std::find_if(run, firstInterface,
                                 [lit](const DrawCommand* command) { return command->State.Lit != lit; });
-        const std::span<const DrawCommand* const> commands(&*run, static_cast<std::size_t>(end - run));
+        const std::span<const DrawCommand* const> commands(sorted.data() + (run - sorted.begin()),
+                                                           static_cast<std::size_t>(end - run));
         if (lit) {
             SDL_SetRenderTarget(Device, Layer);
             SDL_SetRenderDrawColor(Device, 0, 0, 0, 0);
@@ -298,7 +299,7 @@ void Renderer::DrawList(const Engine::DrawList& list, const ViewportMapping& map
         run = end;
     }
     const std::span<const DrawCommand* const> interface(
-        &*sorted.begin() + (firstInterface - sorted.begin()),
+        sorted.data() + (firstInterface - sorted.begin()),
         static_cast<std::size_t>(sorted.end() - firstInterface));
     DrawCommands(list, interface, mapping, fullHeight);
     SDL_SetRenderTarget(Device, nullptr);
