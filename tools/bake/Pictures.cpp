@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace Brindlemoor::Bake {
@@ -125,8 +127,15 @@ public:
             if (std::string_view(child.name()) != "g") {
                 throw source.Error(child, "drawing outside any frame: <" + std::string(child.name()) + ">");
             }
-            if (!*child.attribute("id").value()) {
+            const std::string_view id = child.attribute("id").value();
+            if (id.empty()) {
                 throw source.Error(child, "a frame <g> needs an id");
+            }
+            if (!std::all_of(id.begin(), id.end(), [](char c) {
+                    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+                })) {
+                throw source.Error(child, "a frame's id uses letters, digits, '_' and '-': '" +
+                                              std::string(id) + "'");
             }
             ids.emplace_back(child.attribute("id").value());
         }
