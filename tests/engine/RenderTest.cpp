@@ -147,6 +147,25 @@ TEST_F(RenderTest, DrawsTheInterfaceInSiblingOrderOverTheWorld) {
     ExpectNear(At(*picture, 480 - 20, 270 + 15), {0, 255, 0}, "the world, whatever its order, below");
 }
 
+TEST_F(RenderTest, ClipsToItsRectangle) {
+    auto picture = DrawScene([](Node& root) {
+        auto& block = root.AddChild().Add<Block>();
+        block.Area = {-400, -400, 800, 800};
+        // The left half of a 200-unit square around the centre.
+        block.State = {.Space = DrawSpace::Interface, .Clip = Rect{-100, -100, 100, 200}};
+        auto& world = root.AddChild().Add<Block>();
+        world.Area = {4, -1, 2, 2};
+        world.Fill = {1, 0, 0, 1};
+        world.State = {.Lit = false, .Clip = Rect{5, -1, 2, 2}};
+    });
+    ASSERT_TRUE(picture);
+    ExpectNear(At(*picture, 480 - 25, 270), {255, 255, 255}, "inside the clip");
+    ExpectNear(At(*picture, 480 + 25, 270), {0, 0, 0}, "right of the clip");
+    ExpectNear(At(*picture, 480 - 25, 270 + 60), {0, 0, 0}, "below the clip");
+    ExpectNear(At(*picture, 480 + 4 * 54 + 20, 270), {0, 0, 0}, "a world item left of its clip");
+    ExpectNear(At(*picture, 480 + 5 * 54 + 20, 270), {255, 0, 0}, "a world item inside its clip");
+}
+
 TEST_F(RenderTest, LightsTintTheWorldButNotTheInterfaceAndNightStaysReadable) {
     auto picture = DrawScene([](Node& root) {
         Node& sun = root.AddChild("Sun");
