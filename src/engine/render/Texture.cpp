@@ -124,9 +124,14 @@ SDL_Texture* Texture::GpuTexture(void* renderer) {
         return nullptr;
     }
     if (Gpu == nullptr) {
+        // A texture the renderer refused is not asked for again until its pixels change.
+        if (FailedRevision == Revision) {
+            return nullptr;
+        }
         Gpu = SDL_CreateTexture(static_cast<SDL_Renderer*>(renderer), SDL_PIXELFORMAT_RGBA32,
                                 SDL_TEXTUREACCESS_STATIC, PixelWidth, PixelHeight);
         if (Gpu == nullptr) {
+            FailedRevision = Revision;
             ErrorLog::Instance().Write("Texture: cannot create " +
                                        (Name.empty() ? std::string("a texture") : Name) + ": " +
                                        SDL_GetError());

@@ -82,6 +82,7 @@ private:
     std::vector<std::uint32_t> Pixels; // RGBA8 in memory order R, G, B, A; top row first
     unsigned Revision = 1;
     unsigned GpuRevision = 0;
+    unsigned FailedRevision = 0;
     SDL_Texture* Gpu = nullptr;
 };
 
