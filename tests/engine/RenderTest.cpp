@@ -3,10 +3,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/ErrorLog.h"
 #include "support/harness/HarnessTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -249,6 +251,24 @@ TEST_F(RenderTest, ShowsATextureChangedAtRunTime) {
     ASSERT_TRUE(after);
     ExpectNear(At(*after, 480 - 27, 270), {255, 255, 0}, "the left pixel after the change");
     ExpectNear(At(*after, 480 + 27, 270), {0, 0, 255}, "the right pixel is unchanged");
+}
+
+TEST_F(RenderTest, ATextureTooLargeForTheScreenIsReportedOnceAndSkipped) {
+    auto huge = Texture::Create(100000, 1);
+    huge->Name = "Images/huge";
+    auto build = [huge](Node& root) {
+        auto& sprite = root.AddChild().Add<SpriteRenderer>();
+        sprite.Image = Sprite::Whole(huge, 1);
+        sprite.Lit = false;
+    };
+    Game().ExpectLog("Texture: cannot create Images/huge");
+    ASSERT_TRUE(DrawScene(build));
+    ASSERT_TRUE(DrawScene(build));
+    const auto entries = ErrorLog::Instance().Entries();
+    EXPECT_EQ(std::count_if(
+                  entries.begin(), entries.end(),
+                  [](const std::string& entry) { return entry.find("Images/huge") != std::string::npos; }),
+              1);
 }
 
 TEST_F(RenderTest, SpriteSizeIsKnownBeforeDrawing) {
