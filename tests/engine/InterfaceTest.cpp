@@ -290,8 +290,8 @@ TEST_F(InterfaceTest, TogglesAndSlidersNotifyOnEveryChangeAndOnlyThen) {
     std::vector<float> values;
     ScopedConnection onSlide = slider.Changed.Connect([&values](float v) { values.push_back(v); });
     Router.Press(PointerEvent::MouseId, {90, 20}); // 2.25 rounds to 2
-    Router.Move(PointerEvent::MouseId, {300, 20});  // drags to three quarters
-    Router.Move(PointerEvent::MouseId, {900, 20});  // past the end: clamped
+    Router.Move(PointerEvent::MouseId, {300, 20}); // drags to three quarters
+    Router.Move(PointerEvent::MouseId, {900, 20}); // past the end: clamped
     Router.Release(PointerEvent::MouseId, {900, 20});
     slider.SetValue(10); // unchanged
     slider.SetValue(-3); // clamped to 0

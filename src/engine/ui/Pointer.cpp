@@ -151,7 +151,7 @@ void PointerRouter::UpdateHover(int /*pointerId*/, PointerState& state, Node* hi
     state.Hit = hit;
 }
 
-void PointerRouter::Press(int pointerId, Vec2 canvasPoint, PointerButton button) {
+bool PointerRouter::Press(int pointerId, Vec2 canvasPoint, PointerButton button) {
     PointerState& state = Pointers[pointerId];
     Graphic* graphic = HitTest(canvasPoint);
     Node* hit = graphic == nullptr ? nullptr : &graphic->GetNode();
@@ -169,6 +169,7 @@ void PointerRouter::Press(int pointerId, Vec2 canvasPoint, PointerButton button)
     state.PressTarget = down;
     state.ClickTarget = FindPointerTarget(hit, PointerClick);
     state.DragTarget = FindPointerTarget(hit, PointerDrag);
+    return hit != nullptr;
 }
 
 void PointerRouter::Move(int pointerId, Vec2 canvasPoint) {

@@ -101,7 +101,8 @@ public:
     // The topmost graphic under a canvas point, or none.
     [[nodiscard]] Graphic* HitTest(Vec2 canvasPoint) const;
 
-    void Press(int pointerId, Vec2 canvasPoint, PointerButton button = PointerButton::Left);
+    // True when the press landed on the interface (the game should not act on it too).
+    bool Press(int pointerId, Vec2 canvasPoint, PointerButton button = PointerButton::Left);
     void Move(int pointerId, Vec2 canvasPoint);
     void Release(int pointerId, Vec2 canvasPoint);
     void Wheel(Vec2 canvasPoint, Vec2 steps);
