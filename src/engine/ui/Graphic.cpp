@@ -53,6 +53,28 @@ Color Graphic::DrawColor() const {
     return color;
 }
 
+void Graphic::Draw(DrawList& list) {
+    const UiRect& rect = Rectangle();
+    if (rect.IsCollapsed()) {
+        return;
+    }
+    const Color color = DrawColor();
+    if (color.A <= 0) {
+        return;
+    }
+    DrawState state;
+    state.Space = DrawSpace::Interface;
+    state.Lit = false;
+    state.Clip = Clip::ClipRectAt(GetNode());
+    if (state.Clip && (state.Clip->Width <= 0 || state.Clip->Height <= 0)) {
+        return;
+    }
+    if (const Canvas* canvas = rect.OwnerCanvas()) {
+        state.SortingOrder = canvas->SortingOrder;
+    }
+    Paint(list, state, rect.CanvasTransform(), color);
+}
+
 bool Graphic::HitTest(Vec2 localPoint) const {
     return Rectangle().LocalRect().Contains(localPoint);
 }

@@ -5,14 +5,12 @@
 // Its alpha is its tint's, times its own cross-fade, times every AlphaGroup above it. A Clip cuts its
 // descendants (and itself) to its rectangle, for drawing and for the pointer alike.
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/UiRect.h"
 
 #include <optional>
 
 namespace Brindlemoor::Engine {
-
-class InterfacePainter;
-struct Sprite;
 
 // A value moving linearly to a target over a time, landing on the target exactly.
 struct Fade {
@@ -26,7 +24,7 @@ struct Fade {
     bool Step(const FrameTime& time);
 };
 
-class Graphic : public Component {
+class Graphic : public Drawable {
 public:
     Color Tint = Color::White();
     // Takes pointer events (and blocks those below).
@@ -48,8 +46,11 @@ public:
 
     // Whether a point in the rectangle's own space hits this graphic.
     [[nodiscard]] virtual bool HitTest(Vec2 localPoint) const;
-    // Adds the graphic to the draw list; the painter knows the clip and the colour.
-    virtual void Draw(InterfacePainter& /*painter*/) {}
+    // Adds the graphic to the draw list in interface space, unless it is collapsed or fully clear.
+    void Draw(DrawList& list) final;
+    // The drawing itself: `transform` takes the rectangle's own space to the canvas, `color` is DrawColor().
+    virtual void Paint(DrawList& /*list*/, const DrawState& /*state*/, const Affine& /*transform*/,
+                       Color /*color*/) {}
     // A look's sprite (hover, pressed, disabled); graphics without sprites ignore it.
     virtual void SetLookSprite(const Sprite* /*sprite*/) {}
 
