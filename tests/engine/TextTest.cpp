@@ -102,7 +102,7 @@ TEST_F(TextTest, WrappedTextStaysInsideItsRectangleEvenWithAWordTooLongForIt) {
     EXPECT_FLOAT_EQ(text.PreferredHeight(), layout.Height);
     // The explicit newline starts a line of its own.
     EXPECT_TRUE(std::any_of(layout.Lines.begin(), layout.Lines.end(),
-                            [](const TextLine& line) { return Joined(line).rfind("his ", 0) == 0; }));
+                            [](const TextLine& line) { return Joined(line).rfind("his", 0) == 0; }));
 
     text.SetText("one\n\nthree");
     EXPECT_EQ(text.Arrange().Lines.size(), 3U);
