@@ -90,6 +90,7 @@ protected:
     void SetUp() override {
         ErrorLog::Instance().SetEchoToStandardError(false);
         ErrorLog::Instance().ClearEntries();
+        Canvas::SetScreen({}); // the canvas fills a 1920 x 1080 window
         TheInput.SetPointerRouter(nullptr);
         InputConfiguration config;
         config.Actions = {{Walk, "Walk", ActionKind::Axis},

@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         ErrorLog::Instance().SetEchoToStandardError(false);
         ErrorLog::Instance().ClearEntries();
+        Canvas::SetScreen({}); // the canvas fills a 1920 x 1080 window
         CanvasNode = &TheScene.Root().AddChild("Canvas");
         CanvasNode->Add<Canvas>();
     }

@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         ErrorLog::Instance().SetEchoToStandardError(false);
         ErrorLog::Instance().ClearEntries();
+        Canvas::SetScreen({}); // the canvas fills a 1920 x 1080 window
         Root = &TheScene.Root().AddChild("canvas");
         Root->Add<Canvas>();
     }

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/input/Rebinding.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiRect.h"
 #include "support/ErrorLog.h"
@@ -365,6 +367,33 @@ void Input::PrepareSdl() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 }
 
+void Input::AttachToPlatform() {
+    // SDL has (re)started: handles from an earlier run are gone with it.
+    for (auto& device : Devices) {
+        if (device->Type == ControllerType::Joystick && device->Handle != nullptr) {
+            device->Handle = nullptr;
+            device->InstanceId = -1;
+            device->Connected = false;
+        }
+    }
+    PlatformLinks.Clear();
+    Platform& platform = Platform::Instance();
+    PlatformLinks += platform.FrameStarting.Connect([this] {
+        Platform& running = Platform::Instance();
+        const ViewportMapping mapping = running.PointerMapping();
+        Canvas::Screen screen;
+        screen.Viewport = mapping.Picture;
+        screen.WindowSize = mapping.WindowSize;
+        const Vec2 pixels = running.Renderer().OutputSize();
+        screen.PixelsPerPoint =
+            mapping.WindowSize.X > 0 && pixels.X > 0 ? pixels.X / mapping.WindowSize.X : 1.0F;
+        Canvas::SetScreen(screen);
+        BeginFrame();
+    });
+    PlatformLinks += platform.EventReceived.Connect([this](const SDL_Event& event) { HandleEvent(event); });
+    PlatformLinks += Runtime::Instance().InputStep.Connect([this](float seconds) { FinishEvents(seconds); });
+}
+
 Controller& Input::AddController(ControllerType type, int id, std::string name) {
     auto device = std::make_unique<Controller>();
     device->Type = type;
@@ -574,8 +603,7 @@ void Input::HandleEvent(const SDL_Event& event) {
     }
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            const Vec2 at = Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} *
-                            screen.PixelsPerPoint;
+            const Vec2 at{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
             MouseMotion += at - MouseAt;
             MouseAt = at;
             Samples.push_back({PointerSample::Kind::Move, PointerEvent::MouseId, at, 0, {}});
@@ -585,8 +613,7 @@ void Input::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID) {
             const int button = MouseButtonIndex(event.button.button);
-            const Vec2 at = Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} *
-                            screen.PixelsPerPoint;
+            const Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
             MouseAt = at;
             if (button >= 0) {
                 const bool down = event.type == SDL_MOUSEBUTTONDOWN;
@@ -616,7 +643,7 @@ void Input::HandleEvent(const SDL_Event& event) {
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
             break;
         }
-        const Vec2 at{event.tfinger.x * screen.WindowPixels.X, event.tfinger.y * screen.WindowPixels.Y};
+        const Vec2 at{event.tfinger.x * screen.WindowSize.X, event.tfinger.y * screen.WindowSize.Y};
         const long long finger = static_cast<long long>(event.tfinger.fingerId);
         const int pointer = TouchPointerId(finger);
         auto touch = std::find_if(TouchList.begin(), TouchList.end(),

@@ -177,6 +177,10 @@ public:
 
     // Hints that must be set before SDL starts (controllers report while the window is in the back).
     static void PrepareSdl();
+    // Reads each frame's events from the platform and finishes them at the start of the runtime's
+    // frame; also keeps the canvases told where the picture lies in the window. Called once SDL has
+    // started; calling it again after a restart forgets the controllers SDL closed.
+    void AttachToPlatform();
 
     // Sets the actions and default maps; the player's keyboard and mouse take the defaults, and so
     // does every game controller when it first connects.
@@ -259,6 +263,7 @@ private:
     std::vector<PointerSample> Samples;
     PointerRouter* Router;
     std::vector<Rebinding*> Rebindings;
+    Connections PlatformLinks;
 };
 
 } // namespace Brindlemoor::Engine

@@ -315,6 +315,9 @@ TextLayoutResult Text::ArrangeAt(float fontSize, float width, float pixelsPerUni
 }
 
 TextLayoutResult Text::Arrange(float pixelsPerUnit) const {
+    if (pixelsPerUnit <= 0) {
+        pixelsPerUnit = Canvas::PixelScale();
+    }
     const float width = Rectangle().Size().X;
     TextLayoutResult best = ArrangeAt(FontSize, width, pixelsPerUnit);
     if (!ShrinkToFit || best.Fits) {

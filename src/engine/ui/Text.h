@@ -99,8 +99,8 @@ public:
     // The text's runs with markup applied (or not), newlines kept.
     [[nodiscard]] std::vector<TextRun> Parse() const;
 
-    // The layout for the current rectangle at this many device pixels a canvas unit.
-    [[nodiscard]] TextLayoutResult Arrange(float pixelsPerUnit = 1) const;
+    // The layout for the current rectangle at this many device pixels a canvas unit (0: the screen's).
+    [[nodiscard]] TextLayoutResult Arrange(float pixelsPerUnit = 0) const;
     // Height of the text wrapped at the rectangle's width; width of its longest line unwrapped.
     [[nodiscard]] float PreferredHeight() const;
     [[nodiscard]] float PreferredWidth() const;

@@ -82,8 +82,7 @@ private:
     Vec2 Delta{100, 100};
 };
 
-// The root of an interface: a rectangle of 1920 x 1080 units centred on its node. The platform tells
-// the canvases where the letterboxed viewport lies on the screen, in device pixels (origin top-left).
+// The root of an interface: a rectangle of 1920 x 1080 units centred on its node.
 class Canvas : public UiRect {
 public:
     Canvas() { SetFixedSize(); }
@@ -94,17 +93,19 @@ public:
     // Canvases draw and take pointers in this order (higher on top); equal orders by creation.
     int SortingOrder = 0;
 
+    // Where the letterboxed picture lies in the window, in the window's units (points, as pointer
+    // events give them; origin top-left, y down), and how many device pixels a point has.
     struct Screen {
-        Rect Viewport{0, 0, 1920, 1080}; // device pixels, top-left origin
-        float PixelsPerPoint = 1;        // device pixels per window point (high-density windows)
-        Vec2 WindowPixels{1920, 1080};   // the whole drawable area in device pixels
+        Rect Viewport{0, 0, 1920, 1080};
+        Vec2 WindowSize{1920, 1080};
+        float PixelsPerPoint = 1;
     };
     static void SetScreen(const Screen& screen);
     static const Screen& CurrentScreen();
-    // Device pixels per canvas unit (the viewport's width / 1920).
+    // Device pixels per canvas unit, the size text is rendered at.
     static float PixelScale();
-    // A device pixel position (top-left origin) to canvas units (centre origin, y up), and back.
-    static Vec2 ScreenToCanvas(Vec2 devicePixels);
+    // A window point to canvas units (centre origin, y up), and back.
+    static Vec2 ScreenToCanvas(Vec2 windowPoint);
     static Vec2 CanvasToScreen(Vec2 canvasPoint);
 
 private:
