@@ -110,7 +110,7 @@ std::vector<TextRun> Text::Parse() const {
     std::string current;
     const auto flush = [&] {
         if (!current.empty()) {
-            runs.push_back({current, colours.back(), 0});
+            runs.push_back({current, colours.back(), 0, colours.size() > 1});
             current.clear();
         }
     };
@@ -173,6 +173,7 @@ std::size_t CharacterLength(const std::string& text, std::size_t at) {
 struct Piece {
     std::string Text;
     Color Tint;
+    bool Marked = false;
 };
 // A word: pieces of one or more colours with no space between them.
 struct Word {
@@ -182,11 +183,11 @@ struct Word {
     bool BreakBefore = false; // a newline came before it
 };
 
-void AddToLine(TextLine& line, const std::string& text, Color tint) {
-    if (!line.Runs.empty() && line.Runs.back().Tint == tint) {
+void AddToLine(TextLine& line, const std::string& text, Color tint, bool marked) {
+    if (!line.Runs.empty() && line.Runs.back().Tint == tint && line.Runs.back().Marked == marked) {
         line.Runs.back().Text += text;
     } else {
-        line.Runs.push_back({text, tint, 0});
+        line.Runs.push_back({text, tint, 0, marked});
     }
 }
 
@@ -227,8 +228,9 @@ TextLayoutResult Text::ArrangeAt(float fontSize, float width, float pixelsPerUni
             }
             const std::size_t length = CharacterLength(run.Text, i);
             Word& word = words.back();
-            if (word.Pieces.empty() || !(word.Pieces.back().Tint == run.Tint)) {
-                word.Pieces.push_back({"", run.Tint});
+            if (word.Pieces.empty() || !(word.Pieces.back().Tint == run.Tint) ||
+                word.Pieces.back().Marked != run.Marked) {
+                word.Pieces.push_back({"", run.Tint, run.Marked});
             }
             word.Pieces.back().Text += run.Text.substr(i, length);
             i += length;
@@ -265,12 +267,12 @@ TextLayoutResult Text::ArrangeAt(float fontSize, float width, float pixelsPerUni
             newLine();
         } else if (gap > 0) {
             AddToLine(line, std::string(static_cast<std::size_t>(word.SpacesBefore), ' '),
-                      line.Runs.back().Tint);
+                      line.Runs.back().Tint, line.Runs.back().Marked);
             lineWidth += gap;
         }
         if (!Wrap || word.Width <= width) {
             for (const Piece& piece : word.Pieces) {
-                AddToLine(result.Lines.back(), piece.Text, piece.Tint);
+                AddToLine(result.Lines.back(), piece.Text, piece.Tint, piece.Marked);
             }
             lineWidth += word.Width;
             continue;
@@ -283,7 +285,7 @@ TextLayoutResult Text::ArrangeAt(float fontSize, float width, float pixelsPerUni
                 const std::string next = piece.Text.substr(i, length);
                 const float grown = Measure(font, chunk + next, pixelsPerUnit);
                 if (!chunk.empty() && lineWidth + grown > width) {
-                    AddToLine(result.Lines.back(), chunk, piece.Tint);
+                    AddToLine(result.Lines.back(), chunk, piece.Tint, piece.Marked);
                     lineWidth += Measure(font, chunk, pixelsPerUnit);
                     newLine();
                     chunk.clear();
@@ -293,7 +295,7 @@ TextLayoutResult Text::ArrangeAt(float fontSize, float width, float pixelsPerUni
                 chunk += next;
                 i += length;
             }
-            AddToLine(result.Lines.back(), chunk, piece.Tint);
+            AddToLine(result.Lines.back(), chunk, piece.Tint, piece.Marked);
             lineWidth += Measure(font, chunk, pixelsPerUnit);
             chunk.clear();
         }
@@ -402,6 +404,7 @@ void Text::Paint(DrawList& list, const DrawState& state, const Affine& transform
                 piece.Size = {static_cast<float>(surface->w) / ppu, static_cast<float>(surface->h) / ppu};
                 piece.Place = {x, top - piece.Size.Y};
                 piece.Tint = run.Tint;
+                piece.Marked = run.Marked;
                 SDL_FreeSurface(surface);
                 if (outlined != nullptr) {
                     if (SDL_Surface* edge = TTF_RenderUTF8_Blended(outlined, run.Text.c_str(),
@@ -440,8 +443,9 @@ void Text::Paint(DrawList& list, const DrawState& state, const Affine& transform
                          {0, 0, 1, 1}, transform, edge, state);
         }
         const Vec2 at = snap(piece.Place);
+        const Color fill = piece.Marked ? piece.Tint.WithAlpha(piece.Tint.A * color.A) : color;
         list.AddQuad(piece.Fill.get(), {at.X, at.Y, piece.Size.X, piece.Size.Y}, {0, 0, 1, 1}, transform,
-                     color * piece.Tint, state);
+                     fill, state);
     }
 }
 

@@ -56,8 +56,9 @@ private:
 // One piece of a line in one colour.
 struct TextRun {
     std::string Text;
-    Color Tint;
-    float Width = 0; // canvas units
+    Color Tint;          // white where the markup set no colour
+    float Width = 0;     // canvas units
+    bool Marked = false; // coloured by markup: shown in that colour instead of the text's tint
 };
 
 struct TextLine {
@@ -121,6 +122,7 @@ private:
         Vec2 OutlineSize;
         float OutlinePixels = 0;
         Color Tint;
+        bool Marked = false;
     };
     std::string Source;
     std::string CachedKey;
