@@ -528,5 +528,40 @@ TEST_F(InputTest, APressOnTheInterfaceIsNotTheGamesButAnotherFingerIs) {
     EXPECT_EQ(TheInput.Touches()[0].State, Touch::Phase::Stationary);
 }
 
+TEST_F(InputTest, RebindingAControllerTakesTheStickDirectionThatWasPushed) {
+    const int pad = PlugVirtualPad();
+    Controller& controller = *ThePlayer().FirstConnectedJoystick();
+    const int stick = ThePlayer().ElementMapsForAction(controller, Walk)[0]->Id;
+    std::vector<std::string> bound;
+    Rebinding rebinding(TheInput);
+    ScopedConnection mapped = rebinding.Mapped.Connect(
+        [&](const ElementMap& e) { bound.push_back(controller.ElementName(e.Type, e.ElementId, e.Range)); });
+
+    // The negative half of walking, bound to the right stick pushed down.
+    Frame({ButtonEvent(pad, SDL_CONTROLLER_BUTTON_A, true)}); // the press on the row
+    ASSERT_TRUE(rebinding.Start(
+        {.Device = &controller, .ActionId = Walk, .ReplaceId = stick, .ActionRange = AxisRange::Negative}));
+    Frame({AxisEvent(pad, SDL_CONTROLLER_AXIS_RIGHTY, 0.5F)}); // not far enough
+    EXPECT_TRUE(rebinding.IsListening());
+    Frame({AxisEvent(pad, SDL_CONTROLLER_AXIS_RIGHTY, 1.0F)}); // SDL's down
+    EXPECT_EQ(bound, (std::vector<std::string>{"Right Stick Down"}));
+    Frame({});
+    EXPECT_EQ(ThePlayer().GetAxis(Walk), -1.0F);
+
+    // A whole axis action takes the whole axis; the A button, still held, is not taken.
+    Frame({AxisEvent(pad, SDL_CONTROLLER_AXIS_RIGHTY, 0)});
+    const int now = ThePlayer().ElementMapsForAction(controller, Walk)[0]->Id;
+    ASSERT_TRUE(rebinding.Start({.Device = &controller, .ActionId = Walk, .ReplaceId = now}));
+    Frame({AxisEvent(pad, SDL_CONTROLLER_AXIS_LEFTX, -0.9F)});
+    EXPECT_EQ(bound.back(), "Left Stick X");
+    // A button is taken once it is pressed anew.
+    const int jump = ThePlayer().ElementMapsForAction(controller, Jump)[0]->Id;
+    ASSERT_TRUE(rebinding.Start({.Device = &controller, .ActionId = Jump, .ReplaceId = jump}));
+    Frame({ButtonEvent(pad, SDL_CONTROLLER_BUTTON_A, false)});
+    Frame({ButtonEvent(pad, SDL_CONTROLLER_BUTTON_A, true)});
+    EXPECT_EQ(bound.back(), "Button 1"); // what a controller of no known model calls its south button
+    EXPECT_FALSE(ThePlayer().GetButtonDown(Jump)); // the press went to the rebinding
+}
+
 } // namespace
 } // namespace Brindlemoor::Engine

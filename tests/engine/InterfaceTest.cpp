@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
@@ -440,6 +441,34 @@ TEST_F(InterfaceTest, CrossFadesEndAtExactlyZeroAndOne) {
     Step(0.05F, 3);
     EXPECT_EQ(group.Alpha(), 0.0F);
     EXPECT_EQ(picture.EffectiveAlpha(), 0.0F);
+}
+
+TEST_F(InterfaceTest, AnImageShowsTheButtonsLookThenItsOverrideThenItsOwnSprite) {
+    const auto sprite = [](int width, int height) {
+        return Sprite::Whole(Texture::Create(width, height), 108);
+    };
+    UiRect& rect = Box(*CanvasNode, {0, 0, 10, 10});
+    auto& image = rect.GetNode().Add<Image>();
+    EXPECT_EQ(image.Shown(), nullptr);
+    image.Picture = sprite(64, 32);
+    image.SetNativeSize(); // a pixel a canvas unit, whatever the sprite's density in the world
+    EXPECT_EQ(rect.Size(), (Vec2{64, 32}));
+    image.OverrideSprite = sprite(20, 10);
+    EXPECT_EQ(image.Shown(), &*image.OverrideSprite);
+    auto& button = rect.GetNode().Add<Button>();
+    const Sprite pressed = sprite(5, 5);
+    button.Looks.PressedSprite = &pressed;
+    TheScene.Activate();
+    Router.Press(PointerEvent::MouseId, {5, 5});
+    EXPECT_EQ(image.Shown(), &pressed);
+    Router.Release(PointerEvent::MouseId, {5, 5});
+    EXPECT_EQ(image.Shown(), &*image.OverrideSprite);
+    image.OverrideSprite.reset();
+    EXPECT_EQ(image.Shown(), &image.Picture);
+    image.SetFillAmount(1.5F);
+    EXPECT_EQ(image.FillAmount(), 1.0F);
+    image.SetFillAmount(-1);
+    EXPECT_EQ(image.FillAmount(), 0.0F);
 }
 
 } // namespace

@@ -128,6 +128,14 @@ PointerButton RouterButton(int button) {
                                             : PointerButton::Left;
 }
 
+// Closes a controller's handle while SDL still holds it (SDL_Quit frees them all itself).
+void CloseHandle(_SDL_GameController*& handle) {
+    if (handle != nullptr && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
+        SDL_GameControllerClose(handle);
+    }
+    handle = nullptr;
+}
+
 } // namespace
 
 std::string_view ControllerModelName(ControllerModel model) {
@@ -356,10 +364,7 @@ Input::Input() : Router(&PointerRouter::Instance()) {
 
 Input::~Input() {
     for (auto& device : Devices) {
-        if (device->Handle != nullptr) {
-            SDL_GameControllerClose(device->Handle);
-            device->Handle = nullptr;
-        }
+        CloseHandle(device->Handle);
     }
 }
 
@@ -417,9 +422,7 @@ Controller& Input::AddController(ControllerType type, int id, std::string name) 
 
 void Input::Reset() {
     for (auto& device : Devices) {
-        if (device->Handle != nullptr) {
-            SDL_GameControllerClose(device->Handle);
-        }
+        CloseHandle(device->Handle);
     }
     Devices.clear();
     ThePlayer = Player();
@@ -571,8 +574,7 @@ void Input::ControllerRemoved(int instanceId) {
     if (controller == nullptr) {
         return;
     }
-    SDL_GameControllerClose(controller->Handle);
-    controller->Handle = nullptr;
+    CloseHandle(controller->Handle);
     controller->InstanceId = -1;
     controller->Connected = false;
     // Nothing stays held on a controller that is gone.
@@ -837,19 +839,25 @@ void Input::ReadActions() {
         Player::ActionState& state = ThePlayer.Actions[action.Id];
         float value = 0;
         bool held = false;
+        bool heldByAxis = false;
         bool pressedByEvent = false;
         for (const Controller* controller : controllers) {
             for (const ElementMap* element : ThePlayer.ElementMapsForAction(*controller, action.Id)) {
                 const float part = ElementValue(*controller, *element);
                 value += part;
-                held = held || std::abs(part) >= ButtonThreshold;
+                const bool pushed = std::abs(part) >= ButtonThreshold;
+                held = held || pushed;
+                const bool axis =
+                    controller->Type != ControllerType::Keyboard && element->Type == ElementType::Axis;
+                heldByAxis = heldByAxis || (axis && pushed);
                 pressedByEvent = pressedByEvent || ElementPressed(*controller, *element);
             }
         }
         state.Value = std::clamp(value, -1.0F, 1.0F);
         state.Held = held;
-        // A press and release inside one frame still counts as a press.
-        state.Pressed = state.Pressed || pressedByEvent || (held && !state.WasHeld);
+        // Keys and buttons press by their events (a press and release inside one frame still counts,
+        // a press taken by the interface or a rebinding does not); an axis presses by crossing.
+        state.Pressed = state.Pressed || pressedByEvent || (heldByAxis && !state.WasHeld);
         state.Released = !held && (state.WasHeld || pressedByEvent);
     }
 }

@@ -194,6 +194,25 @@ void AddToLine(TextLine& line, const std::string& text, Color tint, bool marked)
 } // namespace
 
 TextLayoutResult Text::ArrangeAt(float fontSize, float width, float pixelsPerUnit) const {
+    std::ostringstream memoKey;
+    memoKey << Source << '|' << FontName << '|' << fontSize << '|' << width << '|' << pixelsPerUnit << '|'
+            << Markup << Wrap << '|' << LineSpacing << '|' << Rectangle().Size().X << 'x' << Rectangle().Size().Y;
+    const std::string key = memoKey.str();
+    for (const Memo& memo : Memos) {
+        if (memo.Key == key) {
+            return memo.Result;
+        }
+    }
+    TextLayoutResult result = Compose(fontSize, width, pixelsPerUnit);
+    constexpr std::size_t Kept = 4;
+    if (Memos.size() >= Kept) {
+        Memos.erase(Memos.begin());
+    }
+    Memos.push_back({key, result});
+    return result;
+}
+
+TextLayoutResult Text::Compose(float fontSize, float width, float pixelsPerUnit) const {
     TextLayoutResult result;
     result.FontSize = fontSize;
     const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));

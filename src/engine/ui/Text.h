@@ -113,6 +113,7 @@ public:
 
 private:
     [[nodiscard]] TextLayoutResult ArrangeAt(float fontSize, float width, float pixelsPerUnit) const;
+    [[nodiscard]] TextLayoutResult Compose(float fontSize, float width, float pixelsPerUnit) const;
 
     struct Rendered {
         std::shared_ptr<Texture> Fill;
@@ -125,6 +126,12 @@ private:
         bool Marked = false;
     };
     std::string Source;
+    // The last few layouts, because layout asks for preferred sizes every frame.
+    struct Memo {
+        std::string Key;
+        TextLayoutResult Result;
+    };
+    mutable std::vector<Memo> Memos;
     std::string CachedKey;
     std::vector<Rendered> Cache;
 };
