@@ -57,9 +57,7 @@ void PlaceOnAxis(UiRect& child, Axis axis, float start, float size) {
         delta.Y = size;
         position.Y = -(start + (1 - pivot.Y) * size);
     }
-    child.SetAnchors(min, max);
-    child.SetSizeDelta(delta);
-    child.SetAnchoredPosition(position);
+    child.SetPlacement(min, max, delta, position);
 }
 
 float InsetBefore(const Padding& inset, Axis axis) {

@@ -193,13 +193,12 @@ void AddToLine(TextLine& line, const std::string& text, Color tint, bool marked)
 
 } // namespace
 
-TextLayoutResult Text::ArrangeAt(float fontSize, float width, float pixelsPerUnit) const {
-    std::ostringstream memoKey;
-    memoKey << Source << '|' << FontName << '|' << fontSize << '|' << width << '|' << pixelsPerUnit << '|'
-            << Markup << Wrap << '|' << LineSpacing << '|' << Rectangle().Size().X << 'x' << Rectangle().Size().Y;
-    const std::string key = memoKey.str();
+const TextLayoutResult& Text::ArrangeAt(float fontSize, float width, float pixelsPerUnit) const {
+    const Vec2 box = Rectangle().Size();
     for (const Memo& memo : Memos) {
-        if (memo.Key == key) {
+        if (memo.FontSize == fontSize && memo.Width == width && memo.PixelsPerUnit == pixelsPerUnit &&
+            memo.LineSpacing == LineSpacing && memo.Box == box && memo.Markup == Markup &&
+            memo.Wrap == Wrap && memo.Source == Source && memo.FontName == FontName) {
             return memo.Result;
         }
     }
@@ -208,8 +207,9 @@ TextLayoutResult Text::ArrangeAt(float fontSize, float width, float pixelsPerUni
     if (Memos.size() >= Kept) {
         Memos.erase(Memos.begin());
     }
-    Memos.push_back({key, result});
-    return result;
+    Memos.push_back({Source, FontName, fontSize, width, pixelsPerUnit, LineSpacing, box, Markup, Wrap,
+                     std::move(result)});
+    return Memos.back().Result;
 }
 
 TextLayoutResult Text::Compose(float fontSize, float width, float pixelsPerUnit) const {

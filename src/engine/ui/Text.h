@@ -112,7 +112,8 @@ public:
     void Paint(DrawList& list, const DrawState& state, const Affine& transform, Color color) override;
 
 private:
-    [[nodiscard]] TextLayoutResult ArrangeAt(float fontSize, float width, float pixelsPerUnit) const;
+    // Valid until the next call.
+    [[nodiscard]] const TextLayoutResult& ArrangeAt(float fontSize, float width, float pixelsPerUnit) const;
     [[nodiscard]] TextLayoutResult Compose(float fontSize, float width, float pixelsPerUnit) const;
 
     struct Rendered {
@@ -128,7 +129,11 @@ private:
     std::string Source;
     // The last few layouts, because layout asks for preferred sizes every frame.
     struct Memo {
-        std::string Key;
+        std::string Source;
+        std::string FontName;
+        float FontSize, Width, PixelsPerUnit, LineSpacing;
+        Vec2 Box;
+        bool Markup, Wrap;
         TextLayoutResult Result;
     };
     mutable std::vector<Memo> Memos;

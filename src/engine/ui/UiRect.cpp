@@ -17,22 +17,34 @@ constexpr float RadiansToDegrees = 180.0F / 3.14159265358979F;
 } // namespace
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
+    if (MinAnchor == min && MaxAnchor == max) {
+        return;
+    }
     MinAnchor = min;
     MaxAnchor = max;
     Refresh();
 }
 
 void UiRect::SetPivot(Vec2 pivot) {
+    if (PivotPoint == pivot) {
+        return;
+    }
     PivotPoint = pivot;
     Refresh();
 }
 
 void UiRect::SetAnchoredPosition(Vec2 position) {
+    if (Anchored == position) {
+        return;
+    }
     Anchored = position;
     Refresh();
 }
 
 void UiRect::SetSizeDelta(Vec2 delta) {
+    if (Delta == delta) {
+        return;
+    }
     Delta = delta;
     Refresh();
 }
@@ -41,6 +53,18 @@ void UiRect::SetSize(Vec2 size) {
     const Rect parent = ParentLocalRect();
     const Vec2 spread = (MaxAnchor - MinAnchor).Scaled({parent.Width, parent.Height});
     SetSizeDelta(size - spread);
+}
+
+void UiRect::SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition) {
+    if (MinAnchor == anchorMin && MaxAnchor == anchorMax && Delta == sizeDelta &&
+        Anchored == anchoredPosition) {
+        return;
+    }
+    MinAnchor = anchorMin;
+    MaxAnchor = anchorMax;
+    Delta = sizeDelta;
+    Anchored = anchoredPosition;
+    Refresh();
 }
 
 void UiRect::Stretch() {

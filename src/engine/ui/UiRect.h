@@ -36,6 +36,8 @@ public:
     void SetSize(Vec2 size);
     void SetWidth(float width) { SetSize({width, Size().Y}); }
     void SetHeight(float height) { SetSize({Size().X, height}); }
+    // All four at once, with one refresh of the rectangles below.
+    void SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition);
     // Fills the parent: anchors at its corners, no size delta, no offset.
     void Stretch();
 
