@@ -16,7 +16,8 @@ std::vector<Picture>& Pictures() {
     return pictures;
 }
 
-bool FilmStrip(Testing::Harness& game, const std::filesystem::path& file, int frames, int stepsBetween) {
+bool FilmStrip(Testing::Harness& game, const std::filesystem::path& file, int frames, int stepsBetween,
+               std::optional<Engine::Rect> crop) {
     std::vector<std::shared_ptr<Engine::Texture>> shots;
     for (int i = 0; i < frames; ++i) {
         if (i > 0) {
@@ -28,8 +29,21 @@ bool FilmStrip(Testing::Harness& game, const std::filesystem::path& file, int fr
         }
         shots.push_back(std::move(shot));
     }
-    const int width = shots.front()->Width();
-    const int height = shots.front()->Height();
+    const int fullWidth = shots.front()->Width();
+    const int fullHeight = shots.front()->Height();
+    // The crop in window pixels, from the top-left corner.
+    int left = 0;
+    int top = 0;
+    int width = fullWidth;
+    int height = fullHeight;
+    if (crop) {
+        const Engine::Vec2 topLeft = game.CanvasToWindow({crop->X, crop->Top()});
+        const Engine::Vec2 bottomRight = game.CanvasToWindow({crop->Right(), crop->Y});
+        left = std::clamp(static_cast<int>(topLeft.X), 0, fullWidth - 1);
+        top = std::clamp(static_cast<int>(topLeft.Y), 0, fullHeight - 1);
+        width = std::clamp(static_cast<int>(bottomRight.X) - left, 1, fullWidth - left);
+        height = std::clamp(static_cast<int>(bottomRight.Y) - top, 1, fullHeight - top);
+    }
     SDL_Surface* strip =
         SDL_CreateRGBSurfaceWithFormat(0, width * frames, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (strip == nullptr) {
@@ -38,11 +52,12 @@ bool FilmStrip(Testing::Harness& game, const std::filesystem::path& file, int fr
     for (int i = 0; i < frames; ++i) {
         const auto pixels = shots[static_cast<std::size_t>(i)]->RawPixels();
         for (int row = 0; row < height; ++row) {
-            std::memcpy(static_cast<std::uint8_t*>(strip->pixels) +
-                            static_cast<std::ptrdiff_t>(row) * strip->pitch +
-                            static_cast<std::ptrdiff_t>(i) * width * 4,
-                        pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
-                        static_cast<std::size_t>(width) * 4);
+            std::memcpy(
+                static_cast<std::uint8_t*>(strip->pixels) + static_cast<std::ptrdiff_t>(row) * strip->pitch +
+                    static_cast<std::ptrdiff_t>(i) * width * 4,
+                pixels.data() + static_cast<std::size_t>(top + row) * static_cast<std::size_t>(fullWidth) +
+                    static_cast<std::size_t>(left),
+                static_cast<std::size_t>(width) * 4);
         }
     }
     std::filesystem::create_directories(file.parent_path());

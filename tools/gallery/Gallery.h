@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ struct Registration {
     }
 };
 
-// Draws `frames` pictures side by side into one PNG, stepping `stepsBetween` frames between them.
-bool FilmStrip(Testing::Harness& game, const std::filesystem::path& file, int frames, int stepsBetween);
+// Draws `frames` pictures side by side into one PNG, stepping `stepsBetween` frames between them; each
+// cut to `crop` (canvas units: 1920 x 1080, origin in the centre, y up) when one is given.
+bool FilmStrip(Testing::Harness& game, const std::filesystem::path& file, int frames, int stepsBetween,
+               std::optional<Engine::Rect> crop = std::nullopt);
 
 } // namespace Brindlemoor::Gallery
