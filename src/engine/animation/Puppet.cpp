@@ -1,0 +1,347 @@
+#include "engine/animation/Puppet.h"
+#include "support/ErrorLog.h"
+#include "support/TextAssets.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace Brindlemoor::Engine {
+
+int PuppetDefinition::FindPart(std::string_view name) const {
+    for (std::size_t index = 0; index < Parts.size(); ++index) {
+        if (Parts[index].Name == name) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+namespace {
+
+Vec2 PairOf(const nlohmann::json& value) {
+    return {value.at(0).get<float>(), value.at(1).get<float>()};
+}
+
+std::string TextOr(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    return found == object.end() || found->is_null() ? std::string() : found->get<std::string>();
+}
+
+} // namespace
+
+PuppetDefinition ReadPuppetDefinition(std::string_view json, const std::string& display) {
+    PuppetDefinition puppet;
+    puppet.Path = display;
+    try {
+        const auto document = nlohmann::json::parse(json);
+        puppet.PixelsPerUnit = document.value("pixelsPerUnit", 108.0F);
+        puppet.Scale = document.value("scale", 1.0F);
+        puppet.BodyPlan = TextOr(document, "bodyPlan");
+        for (const auto& entry : document.at("parts")) {
+            PuppetPart part;
+            part.Name = entry.at("name").get<std::string>();
+            const std::string parent = TextOr(entry, "parent");
+            if (!parent.empty()) {
+                part.Parent = puppet.FindPart(parent);
+                if (part.Parent < 0) {
+                    throw std::runtime_error("part '" + part.Name + "' comes before its parent '" + parent +
+                                             "'");
+                }
+            }
+            part.Order = entry.value("order", static_cast<int>(puppet.Parts.size()));
+            part.Pivot = PairOf(entry.at("pivot"));
+            part.Offset = PairOf(entry.at("offset"));
+            part.Size = PairOf(entry.at("size"));
+            if (const auto atlas = entry.find("atlas"); atlas != entry.end() && !atlas->is_null()) {
+                part.Atlas = Rect{atlas->at(0).get<float>(), atlas->at(1).get<float>(),
+                                  atlas->at(2).get<float>(), atlas->at(3).get<float>()};
+            }
+            part.Slot = TextOr(entry, "slot");
+            part.Variant = TextOr(entry, "variant");
+            part.Visible = entry.value("visible", true);
+            puppet.Parts.push_back(std::move(part));
+        }
+    } catch (const nlohmann::json::exception& failure) {
+        throw std::runtime_error(display + ": " + failure.what());
+    }
+    puppet.DrawOrder.resize(puppet.Parts.size());
+    std::iota(puppet.DrawOrder.begin(), puppet.DrawOrder.end(), 0);
+    std::stable_sort(puppet.DrawOrder.begin(), puppet.DrawOrder.end(), [&](int a, int b) {
+        return puppet.Parts[static_cast<std::size_t>(a)].Order <
+               puppet.Parts[static_cast<std::size_t>(b)].Order;
+    });
+    return puppet;
+}
+
+PuppetLibrary& PuppetLibrary::Instance() {
+    static PuppetLibrary library;
+    return library;
+}
+
+std::shared_ptr<const PuppetDefinition> PuppetLibrary::Load(std::string_view path) {
+    for (const auto& [known, puppet] : Puppets) {
+        if (known == path) {
+            return puppet;
+        }
+    }
+    std::shared_ptr<const PuppetDefinition> loaded;
+    const auto json = TextAssets::Resolve(path, {".json"});
+    if (json) {
+        try {
+            auto text = TextAssets::LoadText(path);
+            auto puppet = ReadPuppetDefinition(text.value_or(""), std::string(path));
+            // The atlas sits beside the JSON under the same name.
+            auto image = *json;
+            image.replace_extension(".png");
+            puppet.Atlas = Texture::Load(image);
+            if (puppet.Atlas) {
+                puppet.Atlas->Name = std::string(path);
+                loaded = std::make_shared<const PuppetDefinition>(std::move(puppet));
+            }
+        } catch (const std::exception& failure) {
+            Managers::ExceptionManager::HandleException("PuppetLibrary.Load", failure);
+        }
+    }
+    Puppets.emplace_back(std::string(path), loaded);
+    return loaded;
+}
+
+std::shared_ptr<const PuppetLibrary::Sheet> PuppetLibrary::LoadSheet(std::string_view path) {
+    for (const auto& [known, sheet] : Sheets) {
+        if (known == path) {
+            return sheet;
+        }
+    }
+    std::shared_ptr<const Sheet> loaded;
+    if (const auto json = TextAssets::Resolve(path, {".json"})) {
+        try {
+            const auto document = nlohmann::json::parse(TextAssets::LoadText(path).value_or(""));
+            auto image = *json;
+            image.replace_extension(".png");
+            Sheet sheet;
+            sheet.Image = Texture::Load(image);
+            sheet.PixelsPerUnit = document.value("pixelsPerUnit", 108.0F);
+            if (sheet.Image) {
+                const auto height = static_cast<float>(sheet.Image->Height());
+                for (const auto& frame : document.at("frames")) {
+                    const auto& rect = frame.at("rect");
+                    const float x = rect.at(0).get<float>(), y = rect.at(1).get<float>();
+                    const float w = rect.at(2).get<float>(), h = rect.at(3).get<float>();
+                    const Vec2 pivot = PairOf(frame.at("pivot"));
+                    // The baker counts from the top-left; textures from the bottom-left.
+                    sheet.Frames.push_back(
+                        {.Region = {x, height - y - h, w, h}, .Pivot = {pivot.X, h - pivot.Y}});
+                }
+                loaded = std::make_shared<const Sheet>(std::move(sheet));
+            }
+        } catch (const std::exception& failure) {
+            Managers::ExceptionManager::HandleException("PuppetLibrary.LoadSheet", failure);
+        }
+    }
+    Sheets.emplace_back(std::string(path), loaded);
+    return loaded;
+}
+
+void PuppetLibrary::Clear() {
+    Puppets.clear();
+    Sheets.clear();
+}
+
+bool Puppet::Load(std::string_view path) {
+    auto definition = PuppetLibrary::Instance().Load(path);
+    SetDefinition(definition);
+    return definition != nullptr;
+}
+
+void Puppet::SetDefinition(std::shared_ptr<const PuppetDefinition> definition) {
+    Shown = std::move(definition);
+    Hidden.clear();
+    PoseIndex.clear();
+    BoundController = nullptr;
+    if (Shown) {
+        for (const auto& part : Shown->Parts) {
+            Hidden.push_back(!part.Visible);
+        }
+    }
+}
+
+void Puppet::SetVariant(std::string_view slot, std::string_view variant) {
+    if (!Shown) {
+        return;
+    }
+    for (std::size_t index = 0; index < Shown->Parts.size(); ++index) {
+        const auto& part = Shown->Parts[index];
+        if (part.Slot == slot) {
+            Hidden[index] = part.Variant != variant;
+        }
+    }
+}
+
+void Puppet::SetPartVisible(std::string_view part, bool visible) {
+    if (Shown) {
+        if (const int index = Shown->FindPart(part); index >= 0) {
+            Hidden[static_cast<std::size_t>(index)] = !visible;
+        }
+    }
+}
+
+bool Puppet::IsPartVisible(std::string_view part) const {
+    if (!Shown) {
+        return false;
+    }
+    const int index = Shown->FindPart(part);
+    return index >= 0 && !Hidden[static_cast<std::size_t>(index)];
+}
+
+float Puppet::UnitsPerSource() const {
+    return Space == DrawSpace::Interface || !Shown ? 1.0F : 1.0F / Shown->PixelsPerUnit;
+}
+
+void Puppet::FollowAnimator() {
+    const Animator* animator = GetNode().Get<Animator>();
+    const Controller* controller = animator ? animator->GetController() : nullptr;
+    if (!controller) {
+        BoundController = nullptr;
+        PoseIndex.clear();
+        return;
+    }
+    if (controller == BoundController && animator->ControllerGeneration() == BoundGeneration) {
+        return;
+    }
+    // A new controller may bring its own puppet (a hero swapped for another).
+    if (!controller->Puppet.empty() && (!Shown || Shown->Path != controller->Puppet)) {
+        Load(controller->Puppet);
+    }
+    BoundController = controller;
+    BoundGeneration = animator->ControllerGeneration();
+    PoseIndex.clear();
+    if (Shown) {
+        for (const auto& part : Shown->Parts) {
+            PoseIndex.push_back(controller->FindPart(part.Name));
+        }
+    }
+}
+
+std::vector<Affine> Puppet::PartTransforms() {
+    std::vector<Affine> transforms;
+    if (!Shown) {
+        return transforms;
+    }
+    FollowAnimator();
+    const Animator* animator = BoundController ? GetNode().Get<Animator>() : nullptr;
+    const float unit = UnitsPerSource();
+    transforms.reserve(Shown->Parts.size());
+    for (std::size_t index = 0; index < Shown->Parts.size(); ++index) {
+        const PuppetPart& part = Shown->Parts[index];
+        PartPose pose;
+        if (animator && index < PoseIndex.size() && PoseIndex[index] >= 0 &&
+            static_cast<std::size_t>(PoseIndex[index]) < animator->Poses().size()) {
+            pose = animator->Poses()[static_cast<std::size_t>(PoseIndex[index])];
+        }
+        // Source units run y down and angles clockwise; the engine's run y up and counter-clockwise.
+        const Vec2 position{(part.Pivot.X + pose.X) * unit, -(part.Pivot.Y + pose.Y) * unit};
+        const Affine local = Affine::Compose(position, -pose.Rotation, {pose.ScaleX, pose.ScaleY});
+        transforms.push_back(part.Parent >= 0 ? transforms[static_cast<std::size_t>(part.Parent)] * local
+                                              : local);
+    }
+    return transforms;
+}
+
+Rect Puppet::Bounds() const {
+    if (!Shown) {
+        return {};
+    }
+    const float unit = UnitsPerSource();
+    std::vector<Vec2> pivots;
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool any = false;
+    for (const auto& part : Shown->Parts) {
+        Vec2 pivot = part.Pivot;
+        if (part.Parent >= 0) {
+            pivot += pivots[static_cast<std::size_t>(part.Parent)];
+        }
+        pivots.push_back(pivot);
+        if (!part.Atlas || !part.Visible) {
+            continue;
+        }
+        const float x0 = (pivot.X + part.Offset.X) * unit, x1 = x0 + part.Size.X * unit;
+        const float y1 = -(pivot.Y + part.Offset.Y) * unit, y0 = y1 - part.Size.Y * unit;
+        left = any ? std::min(left, x0) : x0;
+        right = any ? std::max(right, x1) : x1;
+        bottom = any ? std::min(bottom, y0) : y0;
+        top = any ? std::max(top, y1) : y1;
+        any = true;
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+void Puppet::Draw(DrawList& list) {
+    if (!Shown || !Shown->Atlas || Alpha <= 0) {
+        return;
+    }
+    const auto transforms = PartTransforms();
+    const Animator* animator = BoundController ? GetNode().Get<Animator>() : nullptr;
+    const Affine world = GetNode().WorldTransform();
+    const Color tint = Tint.WithAlpha(Tint.A * Alpha);
+    const DrawState state{.Space = Space, .SortingOrder = SortingOrder, .Lit = Lit};
+    const float unit = UnitsPerSource();
+    const auto width = static_cast<float>(Shown->Atlas->Width());
+    const auto height = static_cast<float>(Shown->Atlas->Height());
+
+    // A hidden part hides its children too.
+    std::vector<bool> shown(Shown->Parts.size(), true);
+    for (std::size_t index = 0; index < Shown->Parts.size(); ++index) {
+        const PuppetPart& part = Shown->Parts[index];
+        bool visible = !Hidden[index];
+        if (animator) {
+            if (!part.Slot.empty()) {
+                if (const auto variant = animator->VariantOf(part.Slot)) {
+                    visible = *variant == part.Variant;
+                }
+            }
+            if (const auto clipSays = animator->VisibilityOf(part.Name)) {
+                visible = *clipSays;
+            }
+        }
+        shown[index] = visible && (part.Parent < 0 || shown[static_cast<std::size_t>(part.Parent)]);
+    }
+
+    for (const int index : Shown->DrawOrder) {
+        const auto at = static_cast<std::size_t>(index);
+        const PuppetPart& part = Shown->Parts[at];
+        if (!shown[at]) {
+            continue;
+        }
+        const Affine placed = world * transforms[at];
+        if (animator) {
+            if (const auto frame = animator->SheetFrameOf(part.Name)) {
+                const auto sheet = PuppetLibrary::Instance().LoadSheet(frame->Sheet);
+                if (sheet && frame->Frame >= 0 &&
+                    static_cast<std::size_t>(frame->Frame) < sheet->Frames.size()) {
+                    const auto& cell = sheet->Frames[static_cast<std::size_t>(frame->Frame)];
+                    Sprite sprite{.Source = sheet->Image,
+                                  .Region = cell.Region,
+                                  .Pivot = cell.Pivot,
+                                  .PixelsPerUnit =
+                                      Space == DrawSpace::Interface ? 1.0F : sheet->PixelsPerUnit};
+                    list.AddSprite(sprite, placed, tint, state);
+                }
+                continue;
+            }
+        }
+        if (!part.Atlas) {
+            continue;
+        }
+        const Rect& atlas = *part.Atlas;
+        const Rect local{part.Offset.X * unit, -(part.Offset.Y + part.Size.Y) * unit, part.Size.X * unit,
+                         part.Size.Y * unit};
+        const Rect uv{atlas.X / width, 1 - (atlas.Y + atlas.Height) / height, atlas.Width / width,
+                      atlas.Height / height};
+        list.AddQuad(Shown->Atlas.get(), local, uv, placed, tint, state);
+    }
+}
+
+} // namespace Brindlemoor::Engine
