@@ -1,0 +1,18 @@
+#include "bake/Modules.h"
+
+namespace Brindlemoor::Bake {
+
+// A new step is one line here, and its own file beside this one.
+std::vector<std::unique_ptr<Module>> StandardModules() {
+    std::vector<std::unique_ptr<Module>> modules;
+    modules.push_back(MakePictureModule());
+    modules.push_back(MakeSheetModule());
+    modules.push_back(MakePuppetModule());
+    modules.push_back(MakeSoundModule());
+    modules.push_back(MakeMusicModule());
+    modules.push_back(MakeDataModule());
+    modules.push_back(MakeFontModule());
+    return modules;
+}
+
+} // namespace Brindlemoor::Bake
