@@ -11,6 +11,7 @@
 //     Runtime::Instance().LoadScene("MainMenuScene");   // takes effect at the frame's end
 
 #include "engine/core/Scene.h"
+#include "support/Events.h"
 #include "support/FrameTasks.h"
 
 #include <functional>
@@ -73,6 +74,10 @@ public:
 
     // Tears everything down and forgets the registrations (tests start each case afresh).
     void Reset();
+
+    // Raised for a scene that was torn down, once the scene after it is built and before the old one is
+    // freed: what the old one alone used can go.
+    Event<Scene&> SceneUnloading;
 
 private:
     Runtime();
