@@ -1,4 +1,5 @@
 #include "engine/animation/Puppet.h"
+#include "engine/assets/Assets.h"
 #include "support/ErrorLog.h"
 #include "support/TextAssets.h"
 
@@ -88,19 +89,9 @@ std::shared_ptr<const PuppetDefinition> PuppetLibrary::Load(std::string_view pat
         }
     }
     std::shared_ptr<const PuppetDefinition> loaded;
-    const auto json = TextAssets::Resolve(path, {".json"});
-    if (json) {
+    if (const auto text = TextAssets::Resolve(path, {".json"}) ? TextAssets::LoadText(path) : std::nullopt) {
         try {
-            auto text = TextAssets::LoadText(path);
-            auto puppet = ReadPuppetDefinition(text.value_or(""), std::string(path));
-            // The atlas sits beside the JSON under the same name.
-            auto image = *json;
-            image.replace_extension(".png");
-            puppet.Atlas = Texture::Load(image);
-            if (puppet.Atlas) {
-                puppet.Atlas->Name = std::string(path);
-                loaded = std::make_shared<const PuppetDefinition>(std::move(puppet));
-            }
+            loaded = std::make_shared<const PuppetDefinition>(ReadPuppetDefinition(*text, std::string(path)));
         } catch (const std::exception& failure) {
             Managers::ExceptionManager::HandleException("PuppetLibrary.Load", failure);
         }
@@ -109,45 +100,8 @@ std::shared_ptr<const PuppetDefinition> PuppetLibrary::Load(std::string_view pat
     return loaded;
 }
 
-std::shared_ptr<const PuppetLibrary::Sheet> PuppetLibrary::LoadSheet(std::string_view path) {
-    for (const auto& [known, sheet] : Sheets) {
-        if (known == path) {
-            return sheet;
-        }
-    }
-    std::shared_ptr<const Sheet> loaded;
-    if (const auto json = TextAssets::Resolve(path, {".json"})) {
-        try {
-            const auto document = nlohmann::json::parse(TextAssets::LoadText(path).value_or(""));
-            auto image = *json;
-            image.replace_extension(".png");
-            Sheet sheet;
-            sheet.Image = Texture::Load(image);
-            sheet.PixelsPerUnit = document.value("pixelsPerUnit", 108.0F);
-            if (sheet.Image) {
-                const auto height = static_cast<float>(sheet.Image->Height());
-                for (const auto& frame : document.at("frames")) {
-                    const auto& rect = frame.at("rect");
-                    const float x = rect.at(0).get<float>(), y = rect.at(1).get<float>();
-                    const float w = rect.at(2).get<float>(), h = rect.at(3).get<float>();
-                    const Vec2 pivot = PairOf(frame.at("pivot"));
-                    // The baker counts from the top-left; textures from the bottom-left.
-                    sheet.Frames.push_back(
-                        {.Region = {x, height - y - h, w, h}, .Pivot = {pivot.X, h - pivot.Y}});
-                }
-                loaded = std::make_shared<const Sheet>(std::move(sheet));
-            }
-        } catch (const std::exception& failure) {
-            Managers::ExceptionManager::HandleException("PuppetLibrary.LoadSheet", failure);
-        }
-    }
-    Sheets.emplace_back(std::string(path), loaded);
-    return loaded;
-}
-
 void PuppetLibrary::Clear() {
     Puppets.clear();
-    Sheets.clear();
 }
 
 bool Puppet::Load(std::string_view path) {
@@ -158,6 +112,7 @@ bool Puppet::Load(std::string_view path) {
 
 void Puppet::SetDefinition(std::shared_ptr<const PuppetDefinition> definition) {
     Shown = std::move(definition);
+    Atlas = !Shown ? nullptr : Shown->Atlas ? Shown->Atlas : Assets::Instance().LoadTexture(Shown->Path);
     Hidden.clear();
     PoseIndex.clear();
     BoundController = nullptr;
@@ -279,7 +234,7 @@ Rect Puppet::Bounds() const {
 }
 
 void Puppet::Draw(DrawList& list) {
-    if (!Shown || !Shown->Atlas || Alpha <= 0) {
+    if (!Shown || !Atlas || Alpha <= 0) {
         return;
     }
     const auto transforms = PartTransforms();
@@ -288,8 +243,8 @@ void Puppet::Draw(DrawList& list) {
     const Color tint = Tint.WithAlpha(Tint.A * Alpha);
     const DrawState state{.Space = Space, .SortingOrder = SortingOrder, .Lit = Lit};
     const float unit = UnitsPerSource();
-    const auto width = static_cast<float>(Shown->Atlas->Width());
-    const auto height = static_cast<float>(Shown->Atlas->Height());
+    const auto width = static_cast<float>(Atlas->Width());
+    const auto height = static_cast<float>(Atlas->Height());
 
     // A hidden part hides its children too.
     std::vector<bool> shown(Shown->Parts.size(), true);
@@ -318,15 +273,14 @@ void Puppet::Draw(DrawList& list) {
         const Affine placed = world * transforms[at];
         if (animator) {
             if (const auto frame = animator->SheetFrameOf(part.Name)) {
-                const auto sheet = PuppetLibrary::Instance().LoadSheet(frame->Sheet);
-                if (sheet && frame->Frame >= 0 &&
-                    static_cast<std::size_t>(frame->Frame) < sheet->Frames.size()) {
-                    const auto& cell = sheet->Frames[static_cast<std::size_t>(frame->Frame)];
-                    Sprite sprite{.Source = sheet->Image,
-                                  .Region = cell.Region,
-                                  .Pivot = cell.Pivot,
-                                  .PixelsPerUnit =
-                                      Space == DrawSpace::Interface ? 1.0F : sheet->PixelsPerUnit};
+                Sprite sprite =
+                    Assets::Instance().LoadSheet(frame->Sheet)->Frame(static_cast<std::size_t>(frame->Frame));
+                if (sprite.IsValid()) {
+                    // In the interface a source unit is a canvas unit; sheets are baked at 108 of them a
+                    // world unit.
+                    if (Space == DrawSpace::Interface) {
+                        sprite.PixelsPerUnit /= Shown->PixelsPerUnit;
+                    }
                     list.AddSprite(sprite, placed, tint, state);
                 }
                 continue;
@@ -340,7 +294,7 @@ void Puppet::Draw(DrawList& list) {
                          part.Size.Y * unit};
         const Rect uv{atlas.X / width, 1 - (atlas.Y + atlas.Height) / height, atlas.Width / width,
                       atlas.Height / height};
-        list.AddQuad(Shown->Atlas.get(), local, uv, placed, tint, state);
+        list.AddQuad(Atlas.get(), local, uv, placed, tint, state);
     }
 }
 

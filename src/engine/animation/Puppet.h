@@ -42,6 +42,7 @@ struct PuppetDefinition {
     float PixelsPerUnit = 108;
     float Scale = 1; // atlas pixels a source unit
     std::string BodyPlan;
+    // Set for a puppet made in code; a loaded one's atlas comes from the asset store under Path.
     std::shared_ptr<Texture> Atlas;
     std::vector<PuppetPart> Parts; // parents before children
     std::vector<int> DrawOrder;    // part indices, back to front
@@ -49,31 +50,19 @@ struct PuppetDefinition {
     [[nodiscard]] int FindPart(std::string_view name) const;
 };
 
-// Reads a puppet's JSON (the atlas is loaded by the caller); throws on a malformed document.
+// Reads a puppet's JSON; throws on a malformed document.
 [[nodiscard]] PuppetDefinition ReadPuppetDefinition(std::string_view json, const std::string& display);
 
-// Puppets and sheets by asset path, loaded once. A missing puppet gives none without a message; a broken
-// one gives none and one error-log entry.
+// Puppet layouts by asset path, read once. A missing puppet gives none without a message; a broken one
+// gives none and one error-log entry. The atlas is the asset store's, held by each puppet that shows it.
 class PuppetLibrary {
 public:
     static PuppetLibrary& Instance();
     [[nodiscard]] std::shared_ptr<const PuppetDefinition> Load(std::string_view path);
-
-    struct SheetFrame {
-        Rect Region; // pixels from the sheet's bottom-left corner
-        Vec2 Pivot;  // pixels from the region's bottom-left corner
-    };
-    struct Sheet {
-        std::shared_ptr<Texture> Image;
-        float PixelsPerUnit = 108;
-        std::vector<SheetFrame> Frames;
-    };
-    [[nodiscard]] std::shared_ptr<const Sheet> LoadSheet(std::string_view path);
     void Clear();
 
 private:
     std::vector<std::pair<std::string, std::shared_ptr<const PuppetDefinition>>> Puppets;
-    std::vector<std::pair<std::string, std::shared_ptr<const Sheet>>> Sheets;
 };
 
 class Puppet : public Drawable {
@@ -108,6 +97,7 @@ private:
     [[nodiscard]] float UnitsPerSource() const;
 
     std::shared_ptr<const PuppetDefinition> Shown;
+    std::shared_ptr<Texture> Atlas;
     std::vector<bool> Hidden;   // by part
     std::vector<int> PoseIndex; // by part: index into the animator's poses, or -1
     unsigned long long BoundGeneration = 0;
