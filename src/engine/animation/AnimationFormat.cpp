@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -166,6 +167,19 @@ private:
     pugi::xml_document Document;
 };
 
+void ReadConstant(const Reader& reader, pugi::xml_node node, Controller& into) {
+    reader.Allow(node, {"name", "value"});
+    const std::string name = reader.Required(node, "name");
+    const auto value = reader.Integer(node, "value");
+    if (!value) {
+        reader.Fail(node, "<constant> needs 'value'");
+    }
+    if (into.FindConstant(name)) {
+        reader.Fail(node, "constant '" + name + "' is declared twice");
+    }
+    into.Constants.emplace_back(name, *value);
+}
+
 void ReadGraphElement(const Reader& reader, pugi::xml_node node, Controller& into) {
     const std::string_view kind = node.name();
     auto checkUnique = [&](const std::string& name) {
@@ -186,10 +200,13 @@ void ReadGraphElement(const Reader& reader, pugi::xml_node node, Controller& int
                             .Latched = reader.Flag(node, "latched", true)};
         checkUnique(parameter.Name);
         into.Parameters.push_back(std::move(parameter));
+    } else if (kind == "constant") {
+        ReadConstant(reader, node, into);
     } else if (kind == "state") {
         reader.Allow(node, {"name", "clip", "speed", "optional"});
         StateDefinition state{.Name = reader.Required(node, "name")};
-        state.ClipName = node.attribute("clip") ? reader.Required(node, "clip") : state.Name;
+        state.ClipNames =
+            node.attribute("clip") ? Words(reader.Required(node, "clip")) : std::vector{state.Name};
         state.Speed = reader.Float(node, "speed", 1);
         state.Optional = reader.Flag(node, "optional", false);
         state.Line = reader.Line(node);
@@ -279,8 +296,11 @@ void ReadFrames(const Reader& reader, pugi::xml_node node, Clip& clip, const std
 }
 
 void ReadPart(const Reader& reader, pugi::xml_node node, Clip& clip, Ease clipEase) {
-    reader.Allow(node, {"name", "ease"});
+    reader.Allow(node, {"name", "ease", "optional"});
     const std::string part = reader.Required(node, "name");
+    if (reader.Flag(node, "optional", false)) {
+        clip.OptionalParts.push_back(part);
+    }
     for (const auto& track : clip.Tracks) {
         if (track.Part == part) {
             reader.Fail(node, "part '" + part + "' appears twice in clip '" + clip.Name + "'");
@@ -351,10 +371,29 @@ void ReadPart(const Reader& reader, pugi::xml_node node, Clip& clip, Ease clipEa
     }
 }
 
-Clip ReadClip(const Reader& reader, pugi::xml_node node) {
+// A whole number, or the name of a constant declared before.
+std::optional<int> EventArgument(const Reader& reader, pugi::xml_node node, const Controller& into) {
+    const auto attribute = node.attribute("int");
+    if (!attribute) {
+        return std::nullopt;
+    }
+    const std::string_view text = attribute.value();
+    if (!text.empty() &&
+        (std::isalpha(static_cast<unsigned char>(text.front())) != 0 || text.front() == '_')) {
+        if (auto value = into.FindConstant(text)) {
+            return value;
+        }
+        reader.Fail(node, fmt::format("'{}' is not a whole number nor a declared constant", text));
+    }
+    return reader.Integer(node, "int");
+}
+
+Clip ReadClip(const Reader& reader, pugi::xml_node node, const Controller& into) {
     reader.Allow(node, {"name", "length", "loop", "ease"});
     Clip clip;
     clip.Name = reader.Required(node, "name");
+    clip.Origin = reader.Shown();
+    clip.Line = reader.Line(node);
     clip.Length = reader.RequiredFloat(node, "length");
     if (clip.Length <= 0) {
         reader.Fail(node, "a clip's length must be more than 0");
@@ -372,7 +411,7 @@ Clip ReadClip(const Reader& reader, pugi::xml_node node) {
             reader.Allow(child, {"t", "name", "int"});
             ClipEvent event{.Time = reader.TimeIn(child, clip),
                             .Name = reader.Required(child, "name"),
-                            .Argument = reader.Integer(child, "int")};
+                            .Argument = EventArgument(reader, child, into)};
             const auto at =
                 std::upper_bound(clip.Events.begin(), clip.Events.end(), event.Time,
                                  [](float time, const ClipEvent& other) { return time < other.Time; });
@@ -393,7 +432,7 @@ Clip ReadClip(const Reader& reader, pugi::xml_node node) {
 }
 
 void AddClip(const Reader& reader, pugi::xml_node node, Controller& into, std::set<std::string>& namesHere) {
-    Clip clip = ReadClip(reader, node);
+    Clip clip = ReadClip(reader, node, into);
     if (!namesHere.insert(clip.Name).second) {
         reader.Fail(node, "clip '" + clip.Name + "' is defined twice");
     }
@@ -441,6 +480,10 @@ AnimationDocument ReadAnimationDocument(std::string_view text, const std::string
         reader.Allow(root, {});
         for (auto child : root.children()) {
             if (child.type() != pugi::node_element) {
+                continue;
+            }
+            if (std::string_view(child.name()) == "constant") {
+                ReadConstant(reader, child, into);
                 continue;
             }
             if (std::string_view(child.name()) != "clip") {

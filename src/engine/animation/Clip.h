@@ -77,6 +77,10 @@ struct Clip {
     std::vector<Track> Tracks;
     std::vector<SwitchKey> Switches; // in time order
     std::vector<ClipEvent> Events;   // in time order; equal times keep their written order
+    // Parts that a puppet may lack (a clip shared by a body plan whose members differ a little).
+    std::vector<std::string> OptionalParts;
+    std::string Origin; // the file it was read from, and its line, for messages
+    int Line = 0;
 
     // The names of every part the clip moves, shows, hides or swaps (not sheets of the whole object).
     [[nodiscard]] std::vector<std::string> PartsUsed() const;

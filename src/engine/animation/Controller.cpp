@@ -36,6 +36,15 @@ int Controller::FindPart(std::string_view name) const {
     return found == Parts.end() ? -1 : static_cast<int>(found - Parts.begin());
 }
 
+std::optional<int> Controller::FindConstant(std::string_view name) const {
+    for (const auto& [known, value] : Constants) {
+        if (known == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
 void Controller::Link(const std::string& display) {
     auto fail = [&](int line, const std::string& reason) { throw FormatError(display, line, reason); };
     if (States.empty()) {
@@ -43,11 +52,19 @@ void Controller::Link(const std::string& display) {
     }
     // Optional states whose clip is missing go, with every transition that names them.
     std::vector<std::string> dropped;
+    auto clipOf = [&](const StateDefinition& state) {
+        for (const auto& name : state.ClipNames) {
+            if (const int clip = FindClip(name); clip >= 0) {
+                return clip;
+            }
+        }
+        return -1;
+    };
     for (auto state = States.begin(); state != States.end();) {
-        if (FindClip(state->ClipName) < 0) {
+        if (clipOf(*state) < 0) {
             if (!state->Optional) {
-                fail(state->Line,
-                     "state '" + state->Name + "' plays clip '" + state->ClipName + "', which is missing");
+                fail(state->Line, "state '" + state->Name + "' plays clip '" + state->ClipNames.front() +
+                                      "', which is missing");
             }
             dropped.push_back(state->Name);
             state = States.erase(state);
@@ -76,7 +93,7 @@ void Controller::Link(const std::string& display) {
     }
 
     for (auto& state : States) {
-        state.ClipIndex = FindClip(state.ClipName);
+        state.ClipIndex = clipOf(state);
     }
     Entry = 0;
     if (!EntryName.empty()) {

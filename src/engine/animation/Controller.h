@@ -7,6 +7,7 @@
 #include "engine/animation/Clip.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,9 @@ struct Parameter {
 
 struct StateDefinition {
     std::string Name;
-    std::string ClipName;
+    // The clip it plays: the first of these that the controller has (a fallback for creatures that
+    // lack a clip of their own).
+    std::vector<std::string> ClipNames;
     float Speed = 1;
     // Dropped, with its transitions, when the clips have no clip of that name.
     bool Optional = false;
@@ -66,6 +69,8 @@ public:
     std::vector<StateDefinition> States;
     std::vector<Transition> Transitions;
     std::vector<Clip> Clips;
+    // Named whole numbers that clip events may carry ("DoubleStrike" for a skill's number).
+    std::vector<std::pair<std::string, int>> Constants;
 
     int Entry = 0;
     // Every part named by any clip; poses are indexed by this list.
@@ -81,6 +86,7 @@ public:
     [[nodiscard]] int FindState(std::string_view name) const;
     [[nodiscard]] int FindClip(std::string_view name) const;
     [[nodiscard]] int FindPart(std::string_view name) const;
+    [[nodiscard]] std::optional<int> FindConstant(std::string_view name) const;
 };
 
 // Controllers by asset path ("Animations/Heroes/Mouse/hero_mouse"), loaded once and kept. A path with
