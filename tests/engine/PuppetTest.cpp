@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace Brindlemoor::Engine {
@@ -115,6 +116,44 @@ TEST_F(PuppetTest, TheAnimatorPosesTheHierarchySwapsVariantsAndHidesParts) {
     DrawList hidden;
     puppet->Draw(hidden);
     EXPECT_TRUE(hidden.Vertices().empty());
+}
+
+TEST_F(PuppetTest, AClipSetAttachesFlatPartsSoThatTheyRideOnAnother) {
+    // The crown rides on the arm instead of the body: turning the arm carries it, hiding the arm hides it.
+    constexpr const char* Rigged = R"(<controller name="r">
+  <state name="Raise"/>
+  <attach part="hat_crown" to="arm"/>
+  <clip name="Raise" length="1" ease="linear">
+    <part name="arm"><key t="0" rot="0"/><key t="1" rot="-90"/><hide t="1"/></part>
+    <swap t="0" slot="hat" variant="crown"/>
+  </clip>
+</controller>)";
+    auto& animator = node->Add<Animator>();
+    animator.SetController(std::make_shared<const Controller>(ReadController(Rigged, "r.xml")));
+    const Vec2 before = puppet->PartTransforms()[3].Apply({});
+    EXPECT_NEAR(before.X, 0, 1e-3); // the crown's pivot: (0, 80), 10 left of and 20 above the arm's (10, 60)
+    EXPECT_NEAR(before.Y, 80, 1e-3);
+    animator.Step(0.5F); // a quarter turn anticlockwise about the arm's pivot over the clip: 45 degrees here
+    const Vec2 turned = puppet->PartTransforms()[3].Apply({});
+    EXPECT_NEAR(turned.X, 10 - 10 * std::cos(0.785398F) - 20 * std::sin(0.785398F), 1e-3);
+    EXPECT_NEAR(turned.Y, 60 + 20 * std::cos(0.785398F) - 10 * std::sin(0.785398F), 1e-3);
+    animator.Step(0.5F);
+    DrawList list;
+    puppet->Draw(list);
+    EXPECT_EQ(list.Vertices().size(), 4U); // the body alone: the arm is hidden and the crown with it
+
+    Controller looped;
+    ReadAnimationDocument("<clips>\n<attach part=\"a\" to=\"b\"/>\n<attach part=\"b\" to=\"a\"/>\n"
+                          "<clip name=\"S\" length=\"1\"/></clips>",
+                          "loop.xml", looped);
+    ReadAnimationDocument("<graph name=\"g\"><state name=\"S\"/></graph>", "g.xml", looped);
+    try {
+        looped.Link("g.xml");
+        ADD_FAILURE();
+    } catch (const FormatError& failure) {
+        EXPECT_EQ(failure.File, "loop.xml");
+        EXPECT_EQ(failure.Line, 2);
+    }
 }
 
 TEST(PuppetFileTest, AMissingPuppetLoadsAsNoneWithoutAMessage) {

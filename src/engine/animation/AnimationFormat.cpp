@@ -180,6 +180,19 @@ void ReadConstant(const Reader& reader, pugi::xml_node node, Controller& into) {
     into.Constants.emplace_back(name, *value);
 }
 
+void ReadAttachment(const Reader& reader, pugi::xml_node node, Controller& into) {
+    reader.Allow(node, {"part", "to"});
+    Attachment attachment{.Part = reader.Required(node, "part"),
+                          .To = reader.Required(node, "to"),
+                          .Origin = reader.Shown(),
+                          .Line = reader.Line(node)};
+    // A later file (a creature's own clips) may move a part that its plan attached elsewhere.
+    std::erase_if(into.Attachments, [&](const Attachment& other) {
+        return other.Part == attachment.Part && other.Origin != attachment.Origin;
+    });
+    into.Attachments.push_back(std::move(attachment));
+}
+
 void ReadGraphElement(const Reader& reader, pugi::xml_node node, Controller& into) {
     const std::string_view kind = node.name();
     auto checkUnique = [&](const std::string& name) {
@@ -470,6 +483,8 @@ AnimationDocument ReadAnimationDocument(std::string_view text, const std::string
             }
             if (kind == "controller" && std::string_view(child.name()) == "clip") {
                 AddClip(reader, child, into, clipsHere);
+            } else if (kind == "controller" && std::string_view(child.name()) == "attach") {
+                ReadAttachment(reader, child, into);
             } else {
                 ReadGraphElement(reader, child, into);
             }
@@ -484,6 +499,10 @@ AnimationDocument ReadAnimationDocument(std::string_view text, const std::string
             }
             if (std::string_view(child.name()) == "constant") {
                 ReadConstant(reader, child, into);
+                continue;
+            }
+            if (std::string_view(child.name()) == "attach") {
+                ReadAttachment(reader, child, into);
                 continue;
             }
             if (std::string_view(child.name()) != "clip") {

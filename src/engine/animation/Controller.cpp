@@ -137,6 +137,29 @@ void Controller::Link(const std::string& display) {
         }
     }
 
+    // Each part rides on one other at most, and never on itself through others.
+    for (const auto& attachment : Attachments) {
+        const auto fromHere = [&](const Attachment& other) { return other.Part == attachment.Part; };
+        if (std::count_if(Attachments.begin(), Attachments.end(), fromHere) > 1) {
+            throw FormatError(attachment.Origin, attachment.Line,
+                              "part '" + attachment.Part + "' is attached twice");
+        }
+        std::string up = attachment.To;
+        for (std::size_t steps = 0; steps <= Attachments.size(); ++steps) {
+            if (up == attachment.Part) {
+                throw FormatError(attachment.Origin, attachment.Line,
+                                  "attaching '" + attachment.Part + "' to '" + attachment.To +
+                                      "' makes a loop");
+            }
+            const auto next = std::find_if(Attachments.begin(), Attachments.end(),
+                                           [&](const Attachment& other) { return other.Part == up; });
+            if (next == Attachments.end()) {
+                break;
+            }
+            up = next->To;
+        }
+    }
+
     Parts.clear();
     TrackParts.clear();
     for (const auto& clip : Clips) {

@@ -59,6 +59,15 @@ struct Transition {
     std::vector<std::pair<std::string, bool>> WhenNames;
 };
 
+// Makes a part ride on another while this controller plays, as if it were drawn inside it: a puppet
+// drawn flat gets its hierarchy from its clips.
+struct Attachment {
+    std::string Part;
+    std::string To;
+    std::string Origin;
+    int Line = 0;
+};
+
 class Controller {
 public:
     std::string Name;
@@ -71,6 +80,7 @@ public:
     std::vector<Clip> Clips;
     // Named whole numbers that clip events may carry ("DoubleStrike" for a skill's number).
     std::vector<std::pair<std::string, int>> Constants;
+    std::vector<Attachment> Attachments;
 
     int Entry = 0;
     // Every part named by any clip; poses are indexed by this list.

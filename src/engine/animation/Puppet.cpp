@@ -121,6 +121,7 @@ void Puppet::SetDefinition(std::shared_ptr<const PuppetDefinition> definition) {
             Hidden.push_back(!part.Visible);
         }
     }
+    Rig(nullptr);
 }
 
 void Puppet::SetVariant(std::string_view slot, std::string_view variant) {
@@ -155,10 +156,65 @@ float Puppet::UnitsPerSource() const {
     return Space == DrawSpace::Interface || !Shown ? 1.0F : 1.0F / Shown->PixelsPerUnit;
 }
 
+void Puppet::Rig(const Controller* controller) {
+    const std::size_t count = Shown ? Shown->Parts.size() : 0;
+    Parents.assign(count, -1);
+    Pivots.assign(count, {});
+    EvaluationOrder.clear();
+    if (!Shown) {
+        return;
+    }
+    std::vector<Vec2> absolute(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        const PuppetPart& part = Shown->Parts[index];
+        Parents[index] = part.Parent;
+        absolute[index] =
+            part.Parent >= 0 ? absolute[static_cast<std::size_t>(part.Parent)] + part.Pivot : part.Pivot;
+    }
+    if (controller) {
+        for (const auto& attachment : controller->Attachments) {
+            const int child = Shown->FindPart(attachment.Part);
+            const int parent = Shown->FindPart(attachment.To);
+            if (child >= 0 && parent >= 0) {
+                Parents[static_cast<std::size_t>(child)] = parent;
+            }
+        }
+    }
+    // Parents before children; a loop through the puppet's own nesting and the attachments is cut.
+    std::vector<int> state(count, 0); // 0 new, 1 visiting, 2 placed
+    auto visit = [&](auto& self, int index) -> void {
+        auto& mark = state[static_cast<std::size_t>(index)];
+        if (mark == 2) {
+            return;
+        }
+        if (mark == 1) {
+            Parents[static_cast<std::size_t>(index)] = -1;
+            return;
+        }
+        mark = 1;
+        if (const int parent = Parents[static_cast<std::size_t>(index)]; parent >= 0) {
+            self(self, parent);
+        }
+        mark = 2;
+        EvaluationOrder.push_back(index);
+    };
+    for (std::size_t index = 0; index < count; ++index) {
+        visit(visit, static_cast<int>(index));
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        const int parent = Parents[index];
+        Pivots[index] =
+            parent >= 0 ? absolute[index] - absolute[static_cast<std::size_t>(parent)] : absolute[index];
+    }
+}
+
 void Puppet::FollowAnimator() {
     const Animator* animator = GetNode().Get<Animator>();
     const Controller* controller = animator ? animator->GetController() : nullptr;
     if (!controller) {
+        if (BoundController != nullptr || Parents.size() != (Shown ? Shown->Parts.size() : 0)) {
+            Rig(nullptr);
+        }
         BoundController = nullptr;
         PoseIndex.clear();
         return;
@@ -178,6 +234,7 @@ void Puppet::FollowAnimator() {
             PoseIndex.push_back(controller->FindPart(part.Name));
         }
     }
+    Rig(controller);
 }
 
 std::vector<Affine> Puppet::PartTransforms() {
@@ -188,19 +245,19 @@ std::vector<Affine> Puppet::PartTransforms() {
     FollowAnimator();
     const Animator* animator = BoundController ? GetNode().Get<Animator>() : nullptr;
     const float unit = UnitsPerSource();
-    transforms.reserve(Shown->Parts.size());
-    for (std::size_t index = 0; index < Shown->Parts.size(); ++index) {
-        const PuppetPart& part = Shown->Parts[index];
+    transforms.assign(Shown->Parts.size(), Affine{});
+    for (const int at : EvaluationOrder) {
+        const auto index = static_cast<std::size_t>(at);
         PartPose pose;
         if (animator && index < PoseIndex.size() && PoseIndex[index] >= 0 &&
             static_cast<std::size_t>(PoseIndex[index]) < animator->Poses().size()) {
             pose = animator->Poses()[static_cast<std::size_t>(PoseIndex[index])];
         }
         // Source units run y down and angles clockwise; the engine's run y up and counter-clockwise.
-        const Vec2 position{(part.Pivot.X + pose.X) * unit, -(part.Pivot.Y + pose.Y) * unit};
+        const Vec2 position{(Pivots[index].X + pose.X) * unit, -(Pivots[index].Y + pose.Y) * unit};
         const Affine local = Affine::Compose(position, -pose.Rotation, {pose.ScaleX, pose.ScaleY});
-        transforms.push_back(part.Parent >= 0 ? transforms[static_cast<std::size_t>(part.Parent)] * local
-                                              : local);
+        const int parent = Parents[index];
+        transforms[index] = parent >= 0 ? transforms[static_cast<std::size_t>(parent)] * local : local;
     }
     return transforms;
 }
@@ -246,9 +303,10 @@ void Puppet::Draw(DrawList& list) {
     const auto width = static_cast<float>(Atlas->Width());
     const auto height = static_cast<float>(Atlas->Height());
 
-    // A hidden part hides its children too.
+    // A hidden part hides what rides on it too.
     std::vector<bool> shown(Shown->Parts.size(), true);
-    for (std::size_t index = 0; index < Shown->Parts.size(); ++index) {
+    for (const int at : EvaluationOrder) {
+        const auto index = static_cast<std::size_t>(at);
         const PuppetPart& part = Shown->Parts[index];
         bool visible = !Hidden[index];
         if (animator) {
@@ -261,7 +319,8 @@ void Puppet::Draw(DrawList& list) {
                 visible = *clipSays;
             }
         }
-        shown[index] = visible && (part.Parent < 0 || shown[static_cast<std::size_t>(part.Parent)]);
+        const int parent = Parents[index];
+        shown[index] = visible && (parent < 0 || shown[static_cast<std::size_t>(parent)]);
     }
 
     for (const int index : Shown->DrawOrder) {

@@ -94,12 +94,17 @@ public:
 
 private:
     void FollowAnimator();
+    // The hierarchy in force: the puppet's own nesting and the controller's attachments.
+    void Rig(const Controller* controller);
     [[nodiscard]] float UnitsPerSource() const;
 
     std::shared_ptr<const PuppetDefinition> Shown;
     std::shared_ptr<Texture> Atlas;
     std::vector<bool> Hidden;   // by part
     std::vector<int> PoseIndex; // by part: index into the animator's poses, or -1
+    std::vector<int> Parents;   // by part
+    std::vector<Vec2> Pivots;   // by part, relative to its parent's pivot
+    std::vector<int> EvaluationOrder;
     unsigned long long BoundGeneration = 0;
     const Controller* BoundController = nullptr;
 };
