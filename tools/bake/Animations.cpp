@@ -65,12 +65,25 @@ PuppetParts ReadPuppetParts(const std::string& text, const std::string& display)
     return found;
 }
 
-// Every part a clip keys, shows, hides or swaps must be the puppet's, unless the clip says it is optional.
+// Every part a clip keys, shows, hides or swaps must be the puppet's, unless the clip says it is optional;
+// so must both parts of an attachment.
 void CheckParts(const Engine::Controller& controller, const PuppetParts& puppet,
                 const std::string& puppetShown) {
     std::string known;
     for (const auto& part : puppet.Parts) {
         known += (known.empty() ? "" : ", ") + part;
+    }
+    auto has = [&](const std::string& part) {
+        return std::find(puppet.Parts.begin(), puppet.Parts.end(), part) != puppet.Parts.end();
+    };
+    for (const auto& attachment : controller.Attachments) {
+        for (const auto& part : {attachment.Part, attachment.To}) {
+            if (!has(part)) {
+                throw BakeError(attachment.Origin, attachment.Line,
+                                "attaches part '" + part + "', which " + puppetShown +
+                                    " does not have (its parts: " + known + ")");
+            }
+        }
     }
     for (const auto& clip : controller.Clips) {
         for (const auto& part : clip.PartsUsed()) {
@@ -142,9 +155,8 @@ public:
             }
             const std::string assetFolder = CreatureGroupFolder(group);
             const std::string graph = std::string(Root) + "graphs/" + group + ".xml";
+            // A group without a graph has no animation step of its own (yet): its puppets bake alone.
             if (!sources.contains(graph)) {
-                context.Fail(BakeError(context.DisplayPath(roster), 0,
-                                       "the creatures of " + group + " need their state graph in " + graph));
                 continue;
             }
             used.insert(graph);

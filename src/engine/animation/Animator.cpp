@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/Puppet.h"
 #include "support/ErrorLog.h"
 
 #include <algorithm>
@@ -36,6 +37,10 @@ void Animator::SetController(std::shared_ptr<const Controller> controller) {
     Pose.assign(Current->Parts.size(), PartPose{});
     Enter(Current->Entry, 0);
     Sample();
+    // The puppet on this node shows the controller's puppet from now on, so its size is known at once.
+    if (auto* puppet = GetNode().Get<Puppet>()) {
+        puppet->FollowAnimator();
+    }
 }
 
 int Animator::Parameter(std::string_view name, bool trigger) const {

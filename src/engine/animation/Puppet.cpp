@@ -291,6 +291,7 @@ Rect Puppet::Bounds() const {
 }
 
 void Puppet::Draw(DrawList& list) {
+    FollowAnimator();
     if (!Shown || !Atlas || Alpha <= 0) {
         return;
     }

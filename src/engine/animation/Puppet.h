@@ -91,9 +91,11 @@ public:
     [[nodiscard]] Rect Bounds() const;
 
     void Draw(DrawList& list) override;
+    // Takes up the animator's controller on the same node (and the puppet it names); the animator
+    // calls it when its controller changes, and drawing does too.
+    void FollowAnimator();
 
 private:
-    void FollowAnimator();
     // The hierarchy in force: the puppet's own nesting and the controller's attachments.
     void Rig(const Controller* controller);
     [[nodiscard]] float UnitsPerSource() const;
