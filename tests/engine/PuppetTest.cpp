@@ -1,11 +1,20 @@
 #include "engine/animation/Puppet.h"
 #include "engine/animation/AnimationFormat.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/ErrorLog.h"
+#include "support/TextAssets.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace Brindlemoor::Engine {
@@ -154,6 +163,41 @@ TEST_F(PuppetTest, AClipSetAttachesFlatPartsSoThatTheyRideOnAnother) {
         EXPECT_EQ(failure.File, "loop.xml");
         EXPECT_EQ(failure.Line, 2);
     }
+}
+
+TEST(SheetClipTest, AClipStepsTheNodesSpriteThroughASheet) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("brindlemoor-sheet-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Images/Effects");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(surface, (root / "Images/Effects/puff.png").string().c_str()), 0);
+    SDL_FreeSurface(surface);
+    std::ofstream(root / "Images/Effects/puff.json")
+        << R"({"pixelsPerUnit": 108, "frames": [{"name": "a", "rect": [0, 0, 4, 4], "pivot": [2, 2]},
+              {"name": "b", "rect": [4, 0, 4, 4], "pivot": [2, 2]}]})";
+    TextAssets::SetRoot(root);
+    ErrorLog::Instance().ClearEntries();
+    {
+        Scene scene("s");
+        Node& node = scene.Root().AddChild("puff");
+        auto& sprite = node.Add<SpriteRenderer>();
+        auto& animator = node.Add<Animator>();
+        animator.SetController(std::make_shared<const Controller>(ReadController(R"(<controller name="puff">
+  <state name="Puff"/>
+  <clip name="Puff" length="0.2"><frames t="0" sheet="Images/Effects/puff" from="0" to="1" every="0.1"/>
+    <event t="0.2" name="AnimationFinished"/></clip>
+</controller>)",
+                                                                                 "puff.xml")));
+        ASSERT_TRUE(sprite.Image.IsValid());
+        EXPECT_EQ(sprite.Image.Name, "a");
+        animator.Step(0.12F);
+        EXPECT_EQ(sprite.Image.Name, "b");
+    }
+    EXPECT_EQ(ErrorLog::Instance().Count(), 0U);
+    Assets::Instance().Clear();
+    TextAssets::SetRoot({});
+    std::filesystem::remove_all(root);
 }
 
 TEST(PuppetFileTest, AMissingPuppetLoadsAsNoneWithoutAMessage) {

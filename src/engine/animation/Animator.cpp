@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Puppet.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/ErrorLog.h"
 
 #include <algorithm>
@@ -23,6 +25,8 @@ void Animator::SetController(std::shared_ptr<const Controller> controller) {
     ++ControllerChanges;
     ++StateChanges;
     Complained.clear();
+    ShownSheet.clear();
+    ShownFrame = -1;
     Values.clear();
     Pose.clear();
     BlendFrom.clear();
@@ -249,6 +253,19 @@ void Animator::OnAnimate(const FrameTime& time) {
     Step(UseUnscaledTime ? time.UnscaledDelta : time.Delta);
 }
 
+void Animator::ShowSheetFrame() {
+    const auto frame = SheetFrameOf({});
+    if (!frame || (frame->Sheet == ShownSheet && frame->Frame == ShownFrame)) {
+        return;
+    }
+    ShownSheet = std::string(frame->Sheet);
+    ShownFrame = frame->Frame;
+    if (auto* sprite = GetNode().Get<SpriteRenderer>()) {
+        sprite->SetSprite(
+            Assets::Instance().LoadSheet(ShownSheet)->Frame(static_cast<std::size_t>(ShownFrame)));
+    }
+}
+
 void Animator::Sample() {
     const Clip* clip = CurrentClip();
     if (!clip) {
@@ -282,6 +299,7 @@ void Animator::Sample() {
             break;
         }
     }
+    ShowSheetFrame();
     if (BlendLength > 0) {
         if (BlendElapsed >= BlendLength || BlendFrom.size() != Pose.size()) {
             BlendLength = 0;

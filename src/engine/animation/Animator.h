@@ -71,7 +71,7 @@ public:
         std::string_view Sheet;
         int Frame = 0;
     };
-    // `part` empty: the frame for the whole object (a sprite that steps through a sheet).
+    // `part` empty: the frame for the whole object, which a sprite renderer on the node shows.
     [[nodiscard]] std::optional<SheetFrame> SheetFrameOf(std::string_view part) const;
     // Counts changes of controller and state; a puppet rebinds when the controller changes.
     [[nodiscard]] unsigned long long ControllerGeneration() const { return ControllerChanges; }
@@ -86,6 +86,8 @@ private:
     void Sample();
     [[nodiscard]] const Clip* CurrentClip() const;
     void Complain(std::string_view name) const;
+    // A clip that steps through a sheet shows its frame on the node's sprite.
+    void ShowSheetFrame();
 
     std::shared_ptr<const Controller> Current;
     std::vector<bool> Values; // booleans and set triggers, by parameter index
@@ -100,6 +102,8 @@ private:
     unsigned long long StateChanges = 0;
     unsigned long long ControllerChanges = 0;
     mutable std::vector<std::string> Complained;
+    std::string ShownSheet;
+    int ShownFrame = -1;
 };
 
 } // namespace Brindlemoor::Engine
