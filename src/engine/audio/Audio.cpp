@@ -120,9 +120,22 @@ AudioClip::~AudioClip() {
     }
 }
 
+namespace {
+bool AudioGone = false;
+} // namespace
+
 Audio& Audio::Instance() {
     static Audio audio;
     return audio;
+}
+
+Audio::~Audio() {
+    Shutdown();
+    AudioGone = true;
+}
+
+bool Audio::IsAlive() {
+    return !AudioGone;
 }
 
 void Audio::UseDevice(bool use) {

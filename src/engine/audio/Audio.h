@@ -64,6 +64,12 @@ public:
     // Stops every source, forgets every clip and closes the device (the end of the process, tests).
     void Shutdown();
 
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+    // False once the process's audio has been torn down at exit (sources in static scenes may outlive it).
+    static bool IsAlive();
+
 private:
     friend class AudioSource;
     Audio() = default;

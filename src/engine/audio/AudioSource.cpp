@@ -13,8 +13,10 @@ AudioSource::AudioSource() {
 }
 
 AudioSource::~AudioSource() {
-    ReleaseDevice();
-    Audio::Instance().Unregister(*this);
+    if (Audio::IsAlive()) {
+        ReleaseDevice();
+        Audio::Instance().Unregister(*this);
+    }
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -78,6 +80,9 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::ReleaseDevice() {
+    if (!Audio::IsAlive()) {
+        return;
+    }
     Audio& audio = Audio::Instance();
     if (Channel >= 0) {
         // Only the channel's current owner may halt it: a finished channel may be playing someone else's
