@@ -50,6 +50,14 @@ TEST_F(BakerTest, BadSourceFailsWithFileLineAndReason) {
          "<svg viewBox=\"0 0 8 8\">\n<g id=\"a\" data-pivot=\"0 0\"><rect/></g>\n<g id=\"a\" data-pivot=\"0 "
          "0\"/>\n</svg>",
          "puppets/p.svg:3: repeated id 'a'"},
+        {"puppets/p.svg",
+         "<svg viewBox=\"0 0 8 8\">\n<g id=\"a\" data-pivot=\"0 0\" data-slot=\"s\"/>\n<g id=\"b\" "
+         "data-pivot=\"0 0\">\n<g "
+         "id=\"c\" data-pivot=\"0 0\" data-slot=\"s\"/></g>\n</svg>",
+         "puppets/p.svg:4: the parts of slot 's' must share a parent"},
+        {"puppets/p.svg",
+         "<svg viewBox=\"0 0 8 8\">\n<g id=\"a\" data-pivot=\"0 0\" data-variant=\"x\"/>\n</svg>",
+         "puppets/p.svg:2: data-variant needs data-slot"},
         {"sheets/s.svg", "<svg viewBox=\"0 0 8 8\">\n<g><rect/></g>\n</svg>",
          "sheets/s.svg:2: a frame <g> needs an id"},
         {"sounds/a.xml",
@@ -83,6 +91,17 @@ TEST_F(BakerTest, BadSourceFailsWithFileLineAndReason) {
             EXPECT_TRUE(entry.is_directory() || entry.path().filename() == ManifestName) << entry.path();
         }
     }
+}
+
+TEST_F(BakerTest, FontsAreCopiedWithTheirLicence) {
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/andika/Andika-Bold.ttf")) {
+        GTEST_SKIP() << "fonts-sil-andika is not installed";
+    }
+    Put("fonts/fonts.txt", "# fonts\nAndika-Bold.ttf fonts-sil-andika\n");
+    ASSERT_TRUE(Bake().Succeeded());
+    EXPECT_EQ(std::filesystem::file_size(Out("Fonts/Andika-Bold.ttf")),
+              std::filesystem::file_size("/usr/share/fonts/truetype/andika/Andika-Bold.ttf"));
+    EXPECT_NE(Read("Fonts/fonts-sil-andika.copyright").find("Open Font License"), std::string::npos);
 }
 
 TEST_F(BakerTest, CreatureNeedsItsRosterLine) {

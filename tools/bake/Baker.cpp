@@ -433,6 +433,10 @@ BakeResult RunBake(const BakeOptions& options, std::vector<std::unique_ptr<Modul
         }
     }
 
+    std::stable_sort(pending.begin(), pending.end(), [](const PlannedJob* a, const PlannedJob* b) {
+        return a->Owner->Cost(a->Work) > b->Owner->Cost(b->Work);
+    });
+
     // Bake.
     const fs::path scratchRoot = options.OutDir / ".bake-scratch";
     std::atomic<std::size_t> finished{0};

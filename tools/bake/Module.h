@@ -81,6 +81,8 @@ public:
                                                 std::span<const std::string> claimed) = 0;
     // Bakes one job, writing every one of its outputs; a fault is thrown as a BakeError.
     virtual void Bake(const Job& job, JobContext& context) const = 0;
+    // A rough relative cost of one job: the costliest start first, so that no long job runs alone at the end.
+    [[nodiscard]] virtual double Cost(const Job&) const { return 1; }
 };
 
 // The modules of a standard bake, in the order they claim files (Modules.cpp lists them).

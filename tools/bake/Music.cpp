@@ -9,10 +9,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -176,10 +176,12 @@ double MidiSeconds(const std::string& bytes) {
 class MusicModule final : public Module {
 public:
     std::string_view Name() const override { return "music"; }
-    int Version() const override { return 1; }
+    int Version() const override { return 2; }
     bool Claims(std::string_view relative) const override {
         return relative.starts_with("music/") && relative.ends_with(".abc");
     }
+    // A track takes a second or two; a picture or a sound list a few milliseconds.
+    double Cost(const Job&) const override { return 200; }
     std::vector<Job> Plan(PlanContext&, std::span<const std::string> claimed) override {
         std::vector<Job> jobs;
         const auto font = FindSoundFont();
@@ -230,14 +232,21 @@ public:
         const fs::path midi = scratch / "score.mid";
         const Ran converted = Run(*abc2midi, {score.string(), "-o", midi.string()}, scratch);
         // abc2midi exits 0 even on errors, so anything it warns of fails the bake.
-        static const std::regex problem(R"(^(Warning|Error)[^:]*?(?:line-char (\d+)-\d+)?\s*:\s*(.*)$)");
         std::istringstream report(converted.Output);
         for (std::string line; std::getline(report, line);) {
-            std::smatch match;
-            if (std::regex_search(line, match, problem)) {
-                const int at = match[2].matched ? std::stoi(match[2].str()) : 0;
-                throw BakeError(display, at, "abc2midi: " + match[1].str() + ": " + match[3].str());
+            if (!line.starts_with("Warning") && !line.starts_with("Error")) {
+                continue;
             }
+            // "Error in line-char 7-20 : Previous voice has incomplete chord"
+            int at = 0;
+            if (const auto place = line.find("line-char "); place != std::string::npos) {
+                at = std::atoi(line.c_str() + place + 10);
+            }
+            const auto colon = line.find(':');
+            const std::string kind = line.substr(0, line.find(' '));
+            std::string reason = colon == std::string::npos ? line : line.substr(colon + 1);
+            reason.erase(0, reason.find_first_not_of(' '));
+            throw BakeError(display, at, "abc2midi: " + kind + ": " + reason);
         }
         if (converted.Status != 0 || !fs::exists(midi)) {
             throw BakeError(display, 0, "abc2midi failed: " + converted.Output);
@@ -248,10 +257,11 @@ public:
         }
 
         const fs::path wav = scratch / "score.wav";
-        const Ran rendered = Run(*fluidsynth,
-                                 {"-ni", "-q", "-g", "0.5", "-r", "44100", "-T", "wav", "-O", "s16", "-F",
-                                  wav.string(), font->string(), midi.string()},
-                                 scratch);
+        const Ran rendered =
+            Run(*fluidsynth,
+                {"-ni", "-q", "-o", "synth.dynamic-sample-loading=1", "-g", "0.5", "-r", "44100", "-T", "wav",
+                 "-O", "s16", "-F", wav.string(), font->string(), midi.string()},
+                scratch);
         if (rendered.Status != 0 || !fs::exists(wav)) {
             throw BakeError(display, 0, "fluidsynth failed: " + rendered.Output);
         }

@@ -170,8 +170,13 @@ private:
 class Svf {
 public:
     double Step(double input, double cutoff, double q, FilterType type) {
-        const double g =
-            std::tan(std::numbers::pi * std::clamp(cutoff, 10.0, 0.45 * EffectRate) / EffectRate);
+        // Sweeps move a cutoff by a tiny fraction a sample: the tangent is refreshed only when it has
+        // moved by a thousandth.
+        if (std::abs(cutoff - LastCutoff) > 1e-3 * LastCutoff) {
+            LastCutoff = cutoff;
+            G = std::tan(std::numbers::pi * std::clamp(cutoff, 10.0, 0.45 * EffectRate) / EffectRate);
+        }
+        const double g = G;
         const double k = 1.0 / q;
         const double a1 = 1.0 / (1.0 + g * (g + k));
         const double a2 = g * a1;
@@ -194,6 +199,7 @@ public:
 
 private:
     double Ic1 = 0, Ic2 = 0;
+    double LastCutoff = -1, G = 0;
 };
 
 struct Vowel {
