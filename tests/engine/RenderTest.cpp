@@ -120,6 +120,52 @@ TEST_F(RenderTest, DrawsBySortingOrderThenTreeOrder) {
     ExpectNear(At(*picture, 480 + 3 * 54 + 20, 270), {255, 255, 0}, "the later sibling covers");
 }
 
+TEST_F(RenderTest, DrawsTheInterfaceInSiblingOrderOverTheWorld) {
+    auto picture = DrawScene([](Node& root) {
+        Node& world = root.AddChild("World");
+        auto& ground = world.Add<SpriteRenderer>();
+        ground.Image = Swatch({0, 1, 0, 1});
+        ground.SortingOrder = 1000;
+        ground.Lit = false;
+        Node& canvas = root.AddChild("Canvas");
+        auto add = [&canvas](Color color, float x) -> Node& {
+            Node& node = canvas.AddChild();
+            auto& block = node.Add<Block>();
+            block.Area = {x, -20, 100, 40};
+            block.Fill = color;
+            block.State = {.Space = DrawSpace::Interface};
+            return node;
+        };
+        add({1, 0, 0, 1}, -50);
+        Node& blue = add({0, 0, 1, 1}, 0);
+        // Moved before its sibling: drawn first, so under it.
+        blue.SetSiblingIndex(0);
+    });
+    ASSERT_TRUE(picture);
+    ExpectNear(At(*picture, 480 + 10, 270), {255, 0, 0}, "the later sibling on top");
+    ExpectNear(At(*picture, 480 + 40, 270), {0, 0, 255}, "the earlier sibling beside it");
+    ExpectNear(At(*picture, 480 - 20, 270 + 15), {0, 255, 0}, "the world, whatever its order, below");
+}
+
+TEST_F(RenderTest, ClipsToItsRectangle) {
+    auto picture = DrawScene([](Node& root) {
+        auto& block = root.AddChild().Add<Block>();
+        block.Area = {-400, -400, 800, 800};
+        // The left half of a 200-unit square around the centre.
+        block.State = {.Space = DrawSpace::Interface, .Clip = Rect{-100, -100, 100, 200}};
+        auto& world = root.AddChild().Add<Block>();
+        world.Area = {4, -1, 2, 2};
+        world.Fill = {1, 0, 0, 1};
+        world.State = {.Lit = false, .Clip = Rect{5, -1, 2, 2}};
+    });
+    ASSERT_TRUE(picture);
+    ExpectNear(At(*picture, 480 - 25, 270), {255, 255, 255}, "inside the clip");
+    ExpectNear(At(*picture, 480 + 25, 270), {0, 0, 0}, "right of the clip");
+    ExpectNear(At(*picture, 480 - 25, 270 + 60), {0, 0, 0}, "below the clip");
+    ExpectNear(At(*picture, 480 + 4 * 54 + 20, 270), {0, 0, 0}, "a world item left of its clip");
+    ExpectNear(At(*picture, 480 + 5 * 54 + 20, 270), {255, 0, 0}, "a world item inside its clip");
+}
+
 TEST_F(RenderTest, LightsTintTheWorldButNotTheInterfaceAndNightStaysReadable) {
     auto picture = DrawScene([](Node& root) {
         Node& sun = root.AddChild("Sun");

@@ -25,11 +25,16 @@ std::filesystem::path GameProgram() {
 }
 
 // Runs a copy of the game at `program` with a private data directory and the given video driver.
-Outcome RunGame(const std::filesystem::path& program, const std::filesystem::path& home, const char* driver) {
+// `stopAfter`: asks the game to quit after that long, as closing its window does.
+Outcome RunGame(const std::filesystem::path& program, const std::filesystem::path& home, const char* driver,
+                const char* stopAfter = "20") {
+    // Leaks are checked in process, where the graphics driver stays loaded; here it is unloaded at
+    // exit and its memory would read as lost.
     const std::string command = "cd '" + home.string() + "' && env -i XDG_DATA_HOME='" +
                                 (home / "data").string() + "' HOME='" + home.string() +
-                                "' SDL_VIDEODRIVER=" + driver + " SDL_AUDIODRIVER=dummy timeout 20 '" +
-                                program.string() + "' 2> errors.txt";
+                                "' ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=" + driver +
+                                " SDL_AUDIODRIVER=dummy timeout --preserve-status -s INT " + stopAfter +
+                                " '" + program.string() + "' 2> errors.txt";
     Outcome outcome;
     const int status = std::system(command.c_str());
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -70,6 +75,14 @@ TEST_F(StartupTest, SaysInOneLineWhatIsMissingAndExitsWithAFailure) {
     EXPECT_NE(noDisplay.ExitCode, 0);
     EXPECT_EQ(std::count(noDisplay.Errors.begin(), noDisplay.Errors.end(), '\n'), 1) << noDisplay.Errors;
     EXPECT_NE(noDisplay.Errors.find("no display"), std::string::npos) << noDisplay.Errors;
+}
+
+TEST_F(StartupTest, RunsWithItsAssetsAndQuitsCleanlyWhenAsked) {
+    std::filesystem::create_directories(Home / "game" / "build" / "assets");
+    // SDL turns the interrupt into the same quit event that closing the window sends.
+    const Outcome run = RunGame(Program, Home, "offscreen", "2");
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_EQ(run.Errors, "");
 }
 
 } // namespace

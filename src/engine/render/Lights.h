@@ -9,7 +9,7 @@ namespace Brindlemoor::Engine {
 
 class SunLight : public Component {
 public:
-    static constexpr float NightFloor = 0.3F;
+    static constexpr float NightFloor = 0.4F;
     Color Tint = Color::White();
     float Intensity = 1;
 };

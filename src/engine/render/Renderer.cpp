@@ -216,7 +216,7 @@ void Renderer::DrawCommands(const Engine::DrawList& list, std::span<const DrawCo
     }
 }
 
-void Renderer::BuildLightMap(const ViewportMapping& mapping) {
+bool Renderer::BuildLightMap(const ViewportMapping& mapping) {
     Color ambient = Color::White();
     std::vector<PointLight*> points;
     Runtime& runtime = Runtime::Instance();
@@ -232,14 +232,18 @@ void Renderer::BuildLightMap(const ViewportMapping& mapping) {
     for (PointLight* light : runtime.Persistent().FindObjectsOfType<PointLight>()) {
         points.push_back(light);
     }
+    std::erase_if(points,
+                  [](const PointLight* light) { return !light->IsActiveAndEnabled() || light->Radius <= 0; });
+    // Full white light changes nothing: the lit items are then drawn as they are, which saves three
+    // passes over the whole picture.
+    if (points.empty() && Byte(ambient.R) == 255 && Byte(ambient.G) == 255 && Byte(ambient.B) == 255) {
+        return false;
+    }
     SDL_SetRenderTarget(Device, LightMap);
     SDL_SetRenderDrawColor(Device, Byte(ambient.R), Byte(ambient.G), Byte(ambient.B), 255);
     SDL_RenderClear(Device);
     Engine::DrawList glow;
     for (const PointLight* light : points) {
-        if (!light->IsActiveAndEnabled() || light->Radius <= 0) {
-            continue;
-        }
         const Vec2 centre = light->GetNode().WorldPosition();
         const float r = light->Radius;
         const Color tint = light->Tint * Color{light->Intensity, light->Intensity, light->Intensity, 1};
@@ -248,6 +252,7 @@ void Renderer::BuildLightMap(const ViewportMapping& mapping) {
     }
     const auto sorted = glow.Sorted();
     DrawCommands(glow, sorted, mapping, static_cast<float>(TargetHeight));
+    return true;
 }
 
 void Renderer::DrawList(const Engine::DrawList& list, const ViewportMapping& mapping) {
@@ -266,9 +271,7 @@ void Renderer::DrawList(const Engine::DrawList& list, const ViewportMapping& map
     });
     const bool anyLit = std::any_of(sorted.begin(), firstInterface,
                                     [](const DrawCommand* command) { return command->State.Lit; });
-    if (anyLit) {
-        BuildLightMap(mapping);
-    }
+    const bool lighting = anyLit && BuildLightMap(mapping);
     Color background{0, 0, 0, 1};
     if (const Camera* camera = Camera::Main()) {
         background = camera->Background;
@@ -280,10 +283,13 @@ void Renderer::DrawList(const Engine::DrawList& list, const ViewportMapping& map
     // The world in runs of lit and unlit items, in sorting order: a lit run is drawn alone onto a clear
     // layer, multiplied by the light map and laid over what is below it.
     for (auto run = sorted.begin(); run != firstInterface;) {
-        const bool lit = (*run)->State.Lit;
-        auto end = std::find_if(run, firstInterface,
-                                [lit](const DrawCommand* command) { return command->State.Lit != lit; });
-        const std::span<const DrawCommand* const> commands(&*run, static_cast<std::size_t>(end - run));
+        const bool lit = lighting && (*run)->State.Lit;
+        auto end = lighting
+                       ? std::find_if(run, firstInterface,
+                                      [lit](const DrawCommand* command) { return command->State.Lit != lit; })
+                       : firstInterface;
+        const std::span<const DrawCommand* const> commands(sorted.data() + (run - sorted.begin()),
+                                                           static_cast<std::size_t>(end - run));
         if (lit) {
             SDL_SetRenderTarget(Device, Layer);
             SDL_SetRenderDrawColor(Device, 0, 0, 0, 0);
@@ -298,7 +304,7 @@ void Renderer::DrawList(const Engine::DrawList& list, const ViewportMapping& map
         run = end;
     }
     const std::span<const DrawCommand* const> interface(
-        &*sorted.begin() + (firstInterface - sorted.begin()),
+        sorted.data() + (firstInterface - sorted.begin()),
         static_cast<std::size_t>(sorted.end() - firstInterface));
     DrawCommands(list, interface, mapping, fullHeight);
     SDL_SetRenderTarget(Device, nullptr);

@@ -52,7 +52,8 @@ private:
     void EnsureTargets(int width, int height);
     void DrawCommands(const Engine::DrawList& list, std::span<const DrawCommand* const> commands,
                       const ViewportMapping& mapping, float height);
-    void BuildLightMap(const ViewportMapping& mapping);
+    // Draws the light map; false when the light is plain white and nothing needs it.
+    bool BuildLightMap(const ViewportMapping& mapping);
 
     SDL_Renderer* Device = nullptr;
     SDL_Texture* Picture = nullptr;

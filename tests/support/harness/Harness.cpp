@@ -6,7 +6,12 @@
 #include "support/CryptoRandom.h"
 #include "support/ErrorLog.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace Brindlemoor::Testing {
@@ -19,6 +24,23 @@ std::filesystem::path MakeTemporaryFolder() {
         return {};
     }
     return pattern;
+}
+
+// Keeps every shared library loaded so far in memory for good. The OpenGL driver is unloaded when the
+// window closes while memory it allocated is still held by its own globals: once unloaded, the leak
+// checker sees that memory as lost. Pinned, it stays reachable.
+void PinLoadedLibraries() {
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> libraries;
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.find('/');
+        if (slash != std::string::npos && line.find(".so", slash) != std::string::npos) {
+            libraries.insert(line.substr(slash));
+        }
+    }
+    for (const auto& library : libraries) {
+        dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 } // namespace
@@ -40,9 +62,11 @@ Harness::Harness(HarnessSettings settings) : Chosen(std::move(settings)), DataFo
                                                   .Height = Chosen.Height,
                                                   .DataDirectory = DataFolder,
                                                   .AssetDirectory = Chosen.AssetDirectory});
+    PinLoadedLibraries();
 }
 
 Harness::~Harness() {
+    PinLoadedLibraries();
     Engine::Runtime::Instance().Reset();
     Engine::Assets::Instance().Clear();
     Engine::Platform::Instance().Stop();
