@@ -15,14 +15,14 @@ namespace {
 
 enum Action : int { Walk = 0, Jump = 1, Attack = 2, Menu = 3 };
 
-ElementMap KeyFor(int action, Key key, Contribution pole = Contribution::Positive,
+ElementMap KeyFor(int action, KeyCode key, Contribution pole = Contribution::Positive,
                   AxisRange range = AxisRange::Full, ModifierKeys modifiers = ModifierKeys::None) {
     return {.ActionId = action,
             .Type = ElementType::Button,
             .ElementId = static_cast<int>(key),
             .Range = range,
             .Pole = pole,
-            .KeyCode = key,
+            .Code = key,
             .Modifiers = modifiers};
 }
 
@@ -99,10 +99,10 @@ protected:
                           {Menu, "Menu", ActionKind::Button}};
         ControllerMap keys;
         keys.Type = ControllerType::Keyboard;
-        keys.Add(KeyFor(Walk, Key::D, Contribution::Positive, AxisRange::Positive));
-        keys.Add(KeyFor(Walk, Key::A, Contribution::Negative, AxisRange::Negative));
-        keys.Add(KeyFor(Jump, Key::Space));
-        keys.Add(KeyFor(Menu, Key::M, Contribution::Positive, AxisRange::Full, ModifierKeys::Shift));
+        keys.Add(KeyFor(Walk, KeyCode::D, Contribution::Positive, AxisRange::Positive));
+        keys.Add(KeyFor(Walk, KeyCode::A, Contribution::Negative, AxisRange::Negative));
+        keys.Add(KeyFor(Jump, KeyCode::Space));
+        keys.Add(KeyFor(Menu, KeyCode::M, Contribution::Positive, AxisRange::Full, ModifierKeys::Shift));
         ControllerMap pad;
         pad.Type = ControllerType::Joystick;
         pad.Add(AxisFor(Walk, PadAxis::LeftX, AxisRange::Full, Contribution::Positive));
@@ -137,21 +137,21 @@ protected:
 
 TEST_F(InputTest, KeysAreHeldPressedAndReleasedFromEventsAlone) {
     Frame({KeyEvent(SDLK_SPACE, true)});
-    EXPECT_TRUE(TheInput.KeyHeld(Key::Space));
-    EXPECT_TRUE(TheInput.KeyPressed(Key::Space));
+    EXPECT_TRUE(TheInput.KeyHeld(KeyCode::Space));
+    EXPECT_TRUE(TheInput.KeyPressed(KeyCode::Space));
     EXPECT_TRUE(ThePlayer().GetButtonDown(Jump));
     Frame({});
     EXPECT_TRUE(ThePlayer().GetButton(Jump));
     EXPECT_FALSE(ThePlayer().GetButtonDown(Jump));
     Frame({KeyEvent(SDLK_SPACE, false)});
-    EXPECT_TRUE(TheInput.KeyReleased(Key::Space));
+    EXPECT_TRUE(TheInput.KeyReleased(KeyCode::Space));
     EXPECT_TRUE(ThePlayer().GetButtonUp(Jump));
     EXPECT_FALSE(ThePlayer().GetButton(Jump));
     // A tap shorter than a frame is still a press.
     Frame({KeyEvent(SDLK_SPACE, true), KeyEvent(SDLK_SPACE, false)});
     EXPECT_TRUE(ThePlayer().GetButtonDown(Jump));
     EXPECT_FALSE(ThePlayer().GetButton(Jump));
-    EXPECT_FALSE(TheInput.KeyHeld(Key::Space));
+    EXPECT_FALSE(TheInput.KeyHeld(KeyCode::Space));
 }
 
 TEST_F(InputTest, APressIsConsumedOnce) {
@@ -160,8 +160,8 @@ TEST_F(InputTest, APressIsConsumedOnce) {
     EXPECT_FALSE(ThePlayer().ConsumeButtonDown(Jump)); // the second does not
     EXPECT_FALSE(ThePlayer().GetButtonDown(Jump));
     EXPECT_TRUE(ThePlayer().GetButton(Jump)); // still held
-    EXPECT_TRUE(TheInput.ConsumeKeyPress(Key::Space));
-    EXPECT_FALSE(TheInput.KeyPressed(Key::Space));
+    EXPECT_TRUE(TheInput.ConsumeKeyPress(KeyCode::Space));
+    EXPECT_FALSE(TheInput.KeyPressed(KeyCode::Space));
     Frame({KeyEvent(SDLK_SPACE, false)});
     Frame({KeyEvent(SDLK_SPACE, true)});
     EXPECT_TRUE(ThePlayer().GetButtonDown(Jump)); // a new press is new
@@ -169,7 +169,7 @@ TEST_F(InputTest, APressIsConsumedOnce) {
 
 TEST_F(InputTest, ContributionRangeAndInvertDecideWhatAnElementAddsToAnAxis) {
     const int pad = PlugVirtualPad();
-    Controller& controller = *ThePlayer().FirstConnectedJoystick();
+    InputDevice& controller = *ThePlayer().FirstConnectedJoystick();
     struct Case {
         ElementMap Binding;
         float Stick; // to the right positive
@@ -225,9 +225,9 @@ TEST_F(InputTest, ABindingSurvivesTheTextForm) {
     map.LayoutId = 1;
     map.Add(AxisFor(Walk, PadAxis::RightY, AxisRange::Negative, Contribution::Negative, true));
     map.Add({.ActionId = Jump, .Type = ElementType::Button, .ElementId = PadButton::DpadLeft});
-    map.Add(KeyFor(Menu, Key::Digit0, Contribution::Positive, AxisRange::Full,
+    map.Add(KeyFor(Menu, KeyCode::Digit0, Contribution::Positive, AxisRange::Full,
                    ModifierKeys::Shift | ModifierKeys::Alt));
-    map.Add(KeyFor(Attack, Key::Keypad7, Contribution::Negative, AxisRange::Positive));
+    map.Add(KeyFor(Attack, KeyCode::Keypad7, Contribution::Negative, AxisRange::Positive));
     std::string error;
     const auto back = ControllerMap::FromText(map.ToText(), &error);
     ASSERT_TRUE(back.has_value()) << error;
@@ -288,7 +288,7 @@ TEST_F(InputTest, RebindingIgnoresThePressThatStartedItAndReplacesOnlyItsHalf) {
     std::vector<std::string> events;
     Rebinding rebinding(TheInput);
     ScopedConnection mapped = rebinding.Mapped.Connect(
-        [&events](const ElementMap& e) { events.push_back("mapped " + std::string(EnumName(e.KeyCode))); });
+        [&events](const ElementMap& e) { events.push_back("mapped " + std::string(EnumName(e.Code))); });
     ScopedConnection stopped = rebinding.Stopped.Connect([&events] { events.emplace_back("stopped"); });
 
     // The player confirms the row with Return, which starts the rebinding in the same frame.
@@ -306,10 +306,10 @@ TEST_F(InputTest, RebindingIgnoresThePressThatStartedItAndReplacesOnlyItsHalf) {
 
     const auto walk = ThePlayer().ElementMapsForAction(ThePlayer().Keyboard(), Walk);
     ASSERT_EQ(walk.size(), 2U);
-    EXPECT_EQ(walk[0]->KeyCode, Key::L);
+    EXPECT_EQ(walk[0]->Code, KeyCode::L);
     EXPECT_EQ(walk[0]->Range, AxisRange::Positive);
     EXPECT_EQ(walk[0]->Pole, Contribution::Positive);
-    EXPECT_EQ(walk[1]->KeyCode, Key::A); // the other half keeps its key
+    EXPECT_EQ(walk[1]->Code, KeyCode::A); // the other half keeps its key
     EXPECT_EQ(ThePlayer().GetAxis(Walk), 1.0F);
     EXPECT_EQ(keys.Elements().size(), 4U);
 }
@@ -334,7 +334,7 @@ TEST_F(InputTest, RebindingTimesOutAndKeepsTheOldBinding) {
     EXPECT_EQ(events, (std::vector<std::string>{"timed out", "stopped"}));
     EXPECT_EQ(ThePlayer().Map(ThePlayer().Keyboard(), 0, 0)->ToText(), before);
     // A disconnected controller cannot be rebound.
-    Controller gone;
+    InputDevice gone;
     gone.Type = ControllerType::Joystick;
     EXPECT_FALSE(rebinding.Start({.Device = &gone, .ActionId = Jump}));
 }
@@ -342,9 +342,9 @@ TEST_F(InputTest, RebindingTimesOutAndKeepsTheOldBinding) {
 TEST_F(InputTest, AControllerPluggedInAndOutMidFrameLeavesNothingHeld) {
     std::vector<std::string> events;
     ScopedConnection on =
-        TheInput.ControllerConnected.Connect([&events](Controller& c) { events.push_back("on " + c.Name); });
+        TheInput.ControllerConnected.Connect([&events](InputDevice& c) { events.push_back("on " + c.Name); });
     ScopedConnection off = TheInput.ControllerDisconnected.Connect(
-        [&events](Controller& c) { events.push_back("off " + c.Name); });
+        [&events](InputDevice& c) { events.push_back("off " + c.Name); });
 
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -375,7 +375,7 @@ TEST_F(InputTest, AControllerPluggedInAndOutMidFrameLeavesNothingHeld) {
     EXPECT_FALSE(ThePlayer().GetButton(Jump));
 
     // Plugged in again, it takes up its old place, bindings and all.
-    Controller* first = ThePlayer().Joysticks()[0];
+    InputDevice* first = ThePlayer().Joysticks()[0];
     ThePlayer()
         .Map(*first, 0, 0)
         ->Add({.ActionId = Menu, .Type = ElementType::Button, .ElementId = PadButton::Start});
@@ -428,7 +428,7 @@ TEST_F(InputTest, ControllersAreReportedUnderTheNamesTheirPicturesAreFiledBy) {
     for (const Case& c : cases) {
         EXPECT_EQ(ControllerModelName(ControllerModelFor(c.Type, c.Vendor, c.Product)), c.Name);
     }
-    Controller pad;
+    InputDevice pad;
     pad.Type = ControllerType::Joystick;
     struct Element {
         ControllerModel Model;
@@ -461,9 +461,10 @@ TEST_F(InputTest, ControllersAreReportedUnderTheNamesTheirPicturesAreFiledBy) {
         pad.Model = e.Model;
         EXPECT_EQ(pad.ElementName(e.Type, e.Id, e.Range), e.Name);
     }
-    EXPECT_EQ(ThePlayer().Keyboard().ElementName(ElementType::Button, static_cast<int>(Key::Keypad0)),
+    EXPECT_EQ(ThePlayer().Keyboard().ElementName(ElementType::Button, static_cast<int>(KeyCode::Keypad0)),
               "Keypad0");
-    EXPECT_EQ(ThePlayer().Keyboard().ElementName(ElementType::Button, static_cast<int>(Key::Digit7)), "7");
+    EXPECT_EQ(ThePlayer().Keyboard().ElementName(ElementType::Button, static_cast<int>(KeyCode::Digit7)),
+              "7");
 }
 
 TEST_F(InputTest, APressOnTheInterfaceIsNotTheGamesButAnotherFingerIs) {
@@ -530,7 +531,7 @@ TEST_F(InputTest, APressOnTheInterfaceIsNotTheGamesButAnotherFingerIs) {
 
 TEST_F(InputTest, RebindingAControllerTakesTheStickDirectionThatWasPushed) {
     const int pad = PlugVirtualPad();
-    Controller& controller = *ThePlayer().FirstConnectedJoystick();
+    InputDevice& controller = *ThePlayer().FirstConnectedJoystick();
     const int stick = ThePlayer().ElementMapsForAction(controller, Walk)[0]->Id;
     std::vector<std::string> bound;
     Rebinding rebinding(TheInput);

@@ -58,7 +58,9 @@ protected:
         // Until the fonts are baked, the system's copies of the same packages.
         FontLibrary::Instance().AddFolder("/usr/share/fonts/truetype/andika");
         FontLibrary::Instance().AddFolder("/usr/share/fonts/truetype/vollkorn");
-        Pictures = std::filesystem::current_path() / "interface-pictures";
+        // Beside the baked assets in the build folder, to be looked at.
+        Pictures =
+            std::filesystem::path(BRINDLEMOOR_TEST_ASSET_DIR).parent_path() / "test-pictures" / "interface";
         std::filesystem::create_directories(Pictures);
     }
 
@@ -124,13 +126,18 @@ TEST_F(InterfaceRenderTest, PanelsFillsGreyPicturesAndClippedContentLandWhereThe
         // A window of 200 x 200 onto a 600 x 600 picture: only its top-left part shows.
         Node& window = canvas.AddChild("Window");
         Place(window, {0, -500, 200, 200});
-        window.Add<Clip>();
+        window.Add<ClipArea>();
         auto& content = window.AddChild("Content").Add<Image>();
         auto& rect = content.Rectangle();
         rect.SetAnchor({0, 1});
         rect.SetPivot({0, 1});
         rect.SetSizeDelta({600, 600});
         content.Tint = Cream;
+
+        // Half faded by its group: half white over the background.
+        auto& faded = canvas.AddChild("Faded").Add<Image>();
+        Place(faded.GetNode(), {-900, 420, 100, 100});
+        faded.GetNode().Add<AlphaGroup>().SetAlpha(0.5F);
 
         auto& hidden = canvas.AddChild("Hidden").Add<Image>();
         Place(hidden.GetNode(), {700, -500, 200, 200});
@@ -156,6 +163,8 @@ TEST_F(InterfaceRenderTest, PanelsFillsGreyPicturesAndClippedContentLandWhereThe
     ExpectColour(At(*picture, {300, -400}), background, "the content cut away beside its window");
     ExpectColour(At(*picture, {100, -520}), background, "the content cut away below its window");
     ExpectColour(At(*picture, {800, -400}), background, "a picture scaled to nothing");
+    ExpectColour(At(*picture, {-850, 470}), {0.95F, 0.925F, 0.875F, 1},
+                 "a picture at half its group's alpha");
 
     // A full dial covers its corners too.
     fill->SetFillAmount(1);
@@ -189,12 +198,16 @@ TEST_F(InterfaceRenderTest, AClickedButtonShowsItsLooksAndActs) {
     EXPECT_EQ(clicks, 1);
 }
 
-class SharpTextTest : public InterfaceRenderTest {
+class SharpTextTest : public InterfaceRenderTest, public ::testing::WithParamInterface<int> {
 protected:
-    Testing::HarnessSettings Settings() const override { return {.Width = 1920, .Height = 1080}; }
+    Testing::HarnessSettings Settings() const override {
+        return {.Width = GetParam(), .Height = GetParam() * 9 / 16};
+    }
 };
 
-TEST_F(SharpTextTest, TextIsRenderedAtTheWindowsOwnPixelSize) {
+INSTANTIATE_TEST_SUITE_P(WindowWidths, SharpTextTest, ::testing::Values(1920, 800));
+
+TEST_P(SharpTextTest, TextIsRenderedAtTheWindowsOwnPixelSize) {
     Text* body = nullptr;
     Show([&body](Node& canvas) {
         auto& panel = canvas.AddChild("Panel").Add<Image>();
@@ -228,7 +241,7 @@ TEST_F(SharpTextTest, TextIsRenderedAtTheWindowsOwnPixelSize) {
                       "He has a stick, a plan and a very small hat. The Rodent King watches from a safe "
                       "distance and takes notes about everything that happens to the hero, again and again.");
     });
-    ASSERT_TRUE(Game().DrawPng(Pictures / "text-1920.png"));
+    ASSERT_TRUE(Game().DrawPng(Pictures / ("text-" + std::to_string(GetParam()) + ".png")));
     const auto picture = Game().DrawPixels();
     // Somewhere in the title's glyph rows there is full cream (no blur from scaling) and brass markup.
     bool cream = false;

@@ -190,7 +190,7 @@ TEST_F(InterfaceTest, AClipCutsThePointerToItsRectangle) {
     TheScene.Activate();
     std::vector<std::string> clicks;
     UiRect& window = Box(*CanvasNode, {0, 0, 100, 100}, "window");
-    window.GetNode().Add<Clip>();
+    window.GetNode().Add<ClipArea>();
     ButtonAt(window.GetNode(), {0, 0, 300, 300}, "inside", clicks);
     Click({50, 50});
     Click({200, 200}); // the button is there, but cut away
@@ -312,7 +312,7 @@ protected:
         Node& viewport = frame.GetNode().AddChild("viewport");
         auto& viewportRect = viewport.Add<UiRect>();
         viewportRect.Stretch();
-        viewport.Add<Clip>();
+        viewport.Add<ClipArea>();
         Node& content = viewport.AddChild("content");
         auto& contentRect = content.Add<UiRect>();
         contentRect.SetAnchor({0, 1});

@@ -6,7 +6,7 @@
 namespace Brindlemoor::Engine {
 
 bool ElementMap::SameElement(const ElementMap& other) const {
-    if (Type != other.Type || ElementId != other.ElementId || KeyCode != other.KeyCode ||
+    if (Type != other.Type || ElementId != other.ElementId || Code != other.Code ||
         Modifiers != other.Modifiers) {
         return false;
     }
@@ -190,8 +190,8 @@ bool ParseElement(std::string_view line, ElementMap& element, std::string* error
             element.Invert = value == "1";
             break;
         case KeyField:
-            if (auto code = ParseEnum<Key>(value)) {
-                element.KeyCode = *code;
+            if (auto code = ParseEnum<KeyCode>(value)) {
+                element.Code = *code;
             } else {
                 ok = false;
             }
@@ -230,8 +230,7 @@ std::string ControllerMap::ToText() const {
         text << "element action=" << element.ActionId << " type=" << EnumName(element.Type)
              << " id=" << element.ElementId << " range=" << EnumName(element.Range)
              << " contribution=" << EnumName(element.Pole) << " invert=" << (element.Invert ? 1 : 0)
-             << " key=" << EnumName(element.KeyCode) << " modifiers=" << ModifierText(element.Modifiers)
-             << '\n';
+             << " key=" << EnumName(element.Code) << " modifiers=" << ModifierText(element.Modifiers) << '\n';
     }
     return text.str();
 }

@@ -14,7 +14,7 @@
 //
 // Actions are plain integers; the game gives them their meaning.
 
-#include "engine/input/Keys.h"
+#include "engine/input/KeyCode.h"
 #include "support/EnumInfo.h"
 
 #include <optional>
@@ -43,7 +43,7 @@ struct ElementMap {
     AxisRange Range = AxisRange::Full;
     Contribution Pole = Contribution::Positive;
     bool Invert = false;
-    Key KeyCode = Key::None;
+    KeyCode Code = KeyCode::None;
     ModifierKeys Modifiers = ModifierKeys::None;
     bool Enabled = true;
 

@@ -175,7 +175,7 @@ ControllerModel ControllerModelFor(int sdlControllerType, std::uint16_t vendor, 
     }
 }
 
-std::string Controller::GuidText() const {
+std::string InputDevice::GuidText() const {
     std::string text;
     char digits[3];
     for (std::size_t i = 0; i < Guid.size(); ++i) {
@@ -188,26 +188,26 @@ std::string Controller::GuidText() const {
     return text;
 }
 
-bool Controller::GuidIsZero() const {
+bool InputDevice::GuidIsZero() const {
     return std::all_of(Guid.begin(), Guid.end(), [](std::uint8_t b) { return b == 0; });
 }
 
-float Controller::Axis(int id) const {
+float InputDevice::Axis(int id) const {
     return id >= 0 && id < static_cast<int>(Axes.size()) ? Axes[static_cast<std::size_t>(id)] : 0.0F;
 }
 
-bool Controller::ButtonHeld(int id) const {
+bool InputDevice::ButtonHeld(int id) const {
     return id >= 0 && id < static_cast<int>(Held.size()) && Held[static_cast<std::size_t>(id)];
 }
 
-bool Controller::ButtonPressed(int id) const {
+bool InputDevice::ButtonPressed(int id) const {
     return id >= 0 && id < static_cast<int>(Pressed.size()) && Pressed[static_cast<std::size_t>(id)];
 }
 
-std::string Controller::ElementName(ElementType type, int id, AxisRange range) const {
+std::string InputDevice::ElementName(ElementType type, int id, AxisRange range) const {
     switch (Type) {
     case ControllerType::Keyboard:
-        return type == ElementType::Button ? std::string(EnumName(static_cast<Key>(id))) : std::string();
+        return type == ElementType::Button ? std::string(EnumName(static_cast<KeyCode>(id))) : std::string();
     case ControllerType::Mouse:
         if (type == ElementType::Button) {
             static const char* const names[] = {"Left Mouse Button", "Right Mouse Button",
@@ -275,12 +275,12 @@ std::string Controller::ElementName(ElementType type, int id, AxisRange range) c
     }
 }
 
-std::vector<Controller*> Player::Joysticks() const {
+std::vector<InputDevice*> Player::Joysticks() const {
     return JoystickDevices;
 }
 
-Controller* Player::FirstConnectedJoystick() const {
-    for (Controller* controller : JoystickDevices) {
+InputDevice* Player::FirstConnectedJoystick() const {
+    for (InputDevice* controller : JoystickDevices) {
         if (controller->Connected) {
             return controller;
         }
@@ -288,11 +288,11 @@ Controller* Player::FirstConnectedJoystick() const {
     return nullptr;
 }
 
-std::vector<ControllerMap>& Player::Maps(const Controller& controller) {
+std::vector<ControllerMap>& Player::Maps(const InputDevice& controller) {
     return ControllerMaps[&controller];
 }
 
-ControllerMap* Player::Map(const Controller& controller, int categoryId, int layoutId) {
+ControllerMap* Player::Map(const InputDevice& controller, int categoryId, int layoutId) {
     for (ControllerMap& map : Maps(controller)) {
         if (map.CategoryId == categoryId && map.LayoutId == layoutId) {
             return &map;
@@ -301,7 +301,7 @@ ControllerMap* Player::Map(const Controller& controller, int categoryId, int lay
     return nullptr;
 }
 
-void Player::SetMap(const Controller& controller, ControllerMap map) {
+void Player::SetMap(const InputDevice& controller, ControllerMap map) {
     map.Type = controller.Type;
     if (ControllerMap* existing = Map(controller, map.CategoryId, map.LayoutId)) {
         *existing = std::move(map);
@@ -310,7 +310,7 @@ void Player::SetMap(const Controller& controller, ControllerMap map) {
     Maps(controller).push_back(std::move(map));
 }
 
-std::vector<const ElementMap*> Player::ElementMapsForAction(const Controller& controller,
+std::vector<const ElementMap*> Player::ElementMapsForAction(const InputDevice& controller,
                                                             int actionId) const {
     std::vector<const ElementMap*> found;
     const auto maps = ControllerMaps.find(&controller);
@@ -399,8 +399,8 @@ void Input::AttachToPlatform() {
     PlatformLinks += Runtime::Instance().InputStep.Connect([this](float seconds) { FinishEvents(seconds); });
 }
 
-Controller& Input::AddController(ControllerType type, int id, std::string name) {
-    auto device = std::make_unique<Controller>();
+InputDevice& Input::AddController(ControllerType type, int id, std::string name) {
+    auto device = std::make_unique<InputDevice>();
     device->Type = type;
     device->Id = id;
     device->Name = name;
@@ -446,7 +446,7 @@ void Input::Reset() {
     ThePlayer.MouseDevice = &AddController(ControllerType::Mouse, 0, "Mouse");
 }
 
-void Input::GiveDefaults(const Controller& controller) {
+void Input::GiveDefaults(const InputDevice& controller) {
     for (const ControllerMap& map : Config.DefaultMaps) {
         if (map.Type == controller.Type &&
             ThePlayer.Map(controller, map.CategoryId, map.LayoutId) == nullptr) {
@@ -461,7 +461,7 @@ void Input::Configure(InputConfiguration configuration) {
     ThePlayer.Actions.clear();
     GiveDefaults(ThePlayer.Keyboard());
     GiveDefaults(ThePlayer.Mouse());
-    for (Controller* joystick : ThePlayer.JoystickDevices) {
+    for (InputDevice* joystick : ThePlayer.JoystickDevices) {
         GiveDefaults(*joystick);
     }
 }
@@ -494,7 +494,7 @@ void Input::BeginFrame() {
     }
 }
 
-Controller* Input::ByInstance(int instanceId) {
+InputDevice* Input::ByInstance(int instanceId) {
     for (auto& device : Devices) {
         if (device->Type == ControllerType::Joystick && device->Connected &&
             device->InstanceId == instanceId) {
@@ -541,8 +541,8 @@ void Input::ControllerAdded(int deviceIndex) {
     const std::string identifier = SafeIdentifier(hardwareName + ids);
 
     // A controller plugged in again takes up its old place (and bindings).
-    Controller* controller = nullptr;
-    for (Controller* known : ThePlayer.JoystickDevices) {
+    InputDevice* controller = nullptr;
+    for (InputDevice* known : ThePlayer.JoystickDevices) {
         if (!known->Connected && known->HardwareIdentifier == identifier &&
             std::equal(known->Guid.begin(), known->Guid.end(), guid.data)) {
             controller = known;
@@ -570,7 +570,7 @@ void Input::ControllerAdded(int deviceIndex) {
 }
 
 void Input::ControllerRemoved(int instanceId) {
-    Controller* controller = ByInstance(instanceId);
+    InputDevice* controller = ByInstance(instanceId);
     if (controller == nullptr) {
         return;
     }
@@ -588,16 +588,16 @@ void Input::HandleEvent(const SDL_Event& event) {
     const Canvas::Screen& screen = Canvas::CurrentScreen();
     switch (event.type) {
     case SDL_KEYDOWN: {
-        const Key key = KeyFromSdl(event.key.keysym.sym);
-        if (key != Key::None && event.key.repeat == 0) {
+        const KeyCode key = KeyFromSdl(event.key.keysym.sym);
+        if (key != KeyCode::None && event.key.repeat == 0) {
             KeysHeld.insert(key);
             KeysPressed.insert(key);
         }
         break;
     }
     case SDL_KEYUP: {
-        const Key key = KeyFromSdl(event.key.keysym.sym);
-        if (key != Key::None) {
+        const KeyCode key = KeyFromSdl(event.key.keysym.sym);
+        if (key != KeyCode::None) {
             KeysHeld.erase(key);
             KeysReleased.insert(key);
         }
@@ -680,7 +680,7 @@ void Input::HandleEvent(const SDL_Event& event) {
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (Controller* controller = ByInstance(event.cbutton.which);
+        if (InputDevice* controller = ByInstance(event.cbutton.which);
             controller != nullptr && event.cbutton.button < PadButton::Count) {
             const auto button = static_cast<std::size_t>(event.cbutton.button);
             const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
@@ -691,7 +691,7 @@ void Input::HandleEvent(const SDL_Event& event) {
         }
         break;
     case SDL_CONTROLLERAXISMOTION:
-        if (Controller* controller = ByInstance(event.caxis.which);
+        if (InputDevice* controller = ByInstance(event.caxis.which);
             controller != nullptr && event.caxis.axis < PadAxis::Count) {
             const int axis = event.caxis.axis;
             float value = static_cast<float>(event.caxis.value) / 32767.0F;
@@ -762,7 +762,7 @@ void Input::RoutePointers() {
 void Input::FinishEvents(float unscaledSeconds) {
     RoutePointers();
     // The mouse's movement as axes, for bindings that want it.
-    Controller& mouse = ThePlayer.Mouse();
+    InputDevice& mouse = ThePlayer.Mouse();
     mouse.Axes[MouseElement::X] = std::clamp(MouseMotion.X / MouseAxisPixels, -1.0F, 1.0F);
     mouse.Axes[MouseElement::Y] = std::clamp(-MouseMotion.Y / MouseAxisPixels, -1.0F, 1.0F);
     mouse.Axes[MouseElement::Wheel] = std::clamp(Wheel.Y, -1.0F, 1.0F);
@@ -786,20 +786,21 @@ void Input::FinishEvents(float unscaledSeconds) {
 }
 
 bool Input::ModifiersHeld(ModifierKeys modifiers) const {
-    const auto held = [this](Key a, Key b) { return KeysHeld.contains(a) || KeysHeld.contains(b); };
-    return (!HasFlag(modifiers, ModifierKeys::Shift) || held(Key::LeftShift, Key::RightShift)) &&
-           (!HasFlag(modifiers, ModifierKeys::Control) || held(Key::LeftControl, Key::RightControl)) &&
-           (!HasFlag(modifiers, ModifierKeys::Alt) || held(Key::LeftAlt, Key::RightAlt)) &&
-           (!HasFlag(modifiers, ModifierKeys::Command) || held(Key::LeftCommand, Key::RightCommand));
+    const auto held = [this](KeyCode a, KeyCode b) { return KeysHeld.contains(a) || KeysHeld.contains(b); };
+    return (!HasFlag(modifiers, ModifierKeys::Shift) || held(KeyCode::LeftShift, KeyCode::RightShift)) &&
+           (!HasFlag(modifiers, ModifierKeys::Control) ||
+            held(KeyCode::LeftControl, KeyCode::RightControl)) &&
+           (!HasFlag(modifiers, ModifierKeys::Alt) || held(KeyCode::LeftAlt, KeyCode::RightAlt)) &&
+           (!HasFlag(modifiers, ModifierKeys::Command) || held(KeyCode::LeftCommand, KeyCode::RightCommand));
 }
 
-float Input::ElementValue(const Controller& controller, const ElementMap& element) const {
+float Input::ElementValue(const InputDevice& controller, const ElementMap& element) const {
     const float sign = element.Pole == Contribution::Positive ? 1.0F : -1.0F;
     if (!controller.Connected) {
         return 0;
     }
     if (controller.Type == ControllerType::Keyboard) {
-        return KeysHeld.contains(element.KeyCode) && ModifiersHeld(element.Modifiers) ? sign : 0.0F;
+        return KeysHeld.contains(element.Code) && ModifiersHeld(element.Modifiers) ? sign : 0.0F;
     }
     if (element.Type == ElementType::Button) {
         return controller.ButtonHeld(element.ElementId) ? sign : 0.0F;
@@ -819,20 +820,20 @@ float Input::ElementValue(const Controller& controller, const ElementMap& elemen
     return 0;
 }
 
-bool Input::ElementPressed(const Controller& controller, const ElementMap& element) const {
+bool Input::ElementPressed(const InputDevice& controller, const ElementMap& element) const {
     if (!controller.Connected) {
         return false;
     }
     if (controller.Type == ControllerType::Keyboard) {
-        return KeysPressed.contains(element.KeyCode) && !KeysConsumed.contains(element.KeyCode) &&
+        return KeysPressed.contains(element.Code) && !KeysConsumed.contains(element.Code) &&
                ModifiersHeld(element.Modifiers);
     }
     return element.Type == ElementType::Button && controller.ButtonPressed(element.ElementId);
 }
 
 void Input::ReadActions() {
-    std::vector<const Controller*> controllers{&ThePlayer.Keyboard(), &ThePlayer.Mouse()};
-    for (const Controller* joystick : ThePlayer.JoystickDevices) {
+    std::vector<const InputDevice*> controllers{&ThePlayer.Keyboard(), &ThePlayer.Mouse()};
+    for (const InputDevice* joystick : ThePlayer.JoystickDevices) {
         controllers.push_back(joystick);
     }
     for (const ActionInfo& action : Config.Actions) {
@@ -841,7 +842,7 @@ void Input::ReadActions() {
         bool held = false;
         bool heldByAxis = false;
         bool pressedByEvent = false;
-        for (const Controller* controller : controllers) {
+        for (const InputDevice* controller : controllers) {
             for (const ElementMap* element : ThePlayer.ElementMapsForAction(*controller, action.Id)) {
                 const float part = ElementValue(*controller, *element);
                 value += part;
@@ -862,19 +863,19 @@ void Input::ReadActions() {
     }
 }
 
-bool Input::KeyHeld(Key key) const {
+bool Input::KeyHeld(KeyCode key) const {
     return KeysHeld.contains(key);
 }
 
-bool Input::KeyPressed(Key key) const {
+bool Input::KeyPressed(KeyCode key) const {
     return KeysPressed.contains(key) && !KeysConsumed.contains(key);
 }
 
-bool Input::KeyReleased(Key key) const {
+bool Input::KeyReleased(KeyCode key) const {
     return KeysReleased.contains(key);
 }
 
-bool Input::ConsumeKeyPress(Key key) {
+bool Input::ConsumeKeyPress(KeyCode key) {
     const bool pressed = KeyPressed(key);
     KeysConsumed.insert(key);
     return pressed;

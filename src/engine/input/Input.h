@@ -75,7 +75,7 @@ enum : int { Left = 0, Right = 1, Middle = 2, Back = 3, Forward = 4, ButtonCount
 enum : int { X = 0, Y = 1, Wheel = 2, AxisCount = 3 };
 } // namespace MouseElement
 
-class Controller {
+class InputDevice {
 public:
     ControllerType Type = ControllerType::Keyboard;
     int Id = 0;
@@ -127,18 +127,18 @@ class Player {
 public:
     int Id = 0;
 
-    [[nodiscard]] Controller& Keyboard() const { return *KeyboardDevice; }
-    [[nodiscard]] Controller& Mouse() const { return *MouseDevice; }
+    [[nodiscard]] InputDevice& Keyboard() const { return *KeyboardDevice; }
+    [[nodiscard]] InputDevice& Mouse() const { return *MouseDevice; }
     // Every game controller seen, connected or not, in the order they first appeared.
-    [[nodiscard]] std::vector<Controller*> Joysticks() const;
-    [[nodiscard]] Controller* FirstConnectedJoystick() const;
+    [[nodiscard]] std::vector<InputDevice*> Joysticks() const;
+    [[nodiscard]] InputDevice* FirstConnectedJoystick() const;
 
-    [[nodiscard]] std::vector<ControllerMap>& Maps(const Controller& controller);
-    [[nodiscard]] ControllerMap* Map(const Controller& controller, int categoryId, int layoutId);
+    [[nodiscard]] std::vector<ControllerMap>& Maps(const InputDevice& controller);
+    [[nodiscard]] ControllerMap* Map(const InputDevice& controller, int categoryId, int layoutId);
     // Adds the map, or replaces the one of the same category and layout.
-    void SetMap(const Controller& controller, ControllerMap map);
+    void SetMap(const InputDevice& controller, ControllerMap map);
     // The enabled bindings of an action on a controller, in map order.
-    [[nodiscard]] std::vector<const ElementMap*> ElementMapsForAction(const Controller& controller,
+    [[nodiscard]] std::vector<const ElementMap*> ElementMapsForAction(const InputDevice& controller,
                                                                       int actionId) const;
 
     // -1..1: the sum of what every bound element contributes, clamped.
@@ -160,11 +160,11 @@ private:
         bool Released = false;
         bool Consumed = false;
     };
-    std::map<const Controller*, std::vector<ControllerMap>> ControllerMaps;
+    std::map<const InputDevice*, std::vector<ControllerMap>> ControllerMaps;
     std::map<int, ActionState> Actions;
-    Controller* KeyboardDevice = nullptr;
-    Controller* MouseDevice = nullptr;
-    std::vector<Controller*> JoystickDevices;
+    InputDevice* KeyboardDevice = nullptr;
+    InputDevice* MouseDevice = nullptr;
+    std::vector<InputDevice*> JoystickDevices;
 };
 
 class Input {
@@ -196,10 +196,10 @@ public:
     // Where pointers go; the interface's router by default, none to keep pointers from it.
     void SetPointerRouter(PointerRouter* router) { Router = router; }
 
-    [[nodiscard]] bool KeyHeld(Key key) const;
-    [[nodiscard]] bool KeyPressed(Key key) const;
-    [[nodiscard]] bool KeyReleased(Key key) const;
-    bool ConsumeKeyPress(Key key);
+    [[nodiscard]] bool KeyHeld(KeyCode key) const;
+    [[nodiscard]] bool KeyPressed(KeyCode key) const;
+    [[nodiscard]] bool KeyReleased(KeyCode key) const;
+    bool ConsumeKeyPress(KeyCode key);
     [[nodiscard]] bool ModifiersHeld(ModifierKeys modifiers) const;
 
     // Device pixels, top-left origin.
@@ -212,8 +212,8 @@ public:
     [[nodiscard]] const std::vector<Touch>& Touches() const { return TouchList; }
 
     // Raised after a controller connects (its default maps in place) and after it disconnects.
-    Event<Controller&> ControllerConnected;
-    Event<Controller&> ControllerDisconnected;
+    Event<InputDevice&> ControllerConnected;
+    Event<InputDevice&> ControllerDisconnected;
 
     // Dead zone of the sticks, rescaled so that the edge of the zone reads 0.
     float DeadZone = 0.2F;
@@ -231,27 +231,27 @@ private:
         Vec2 Steps;
     };
 
-    Controller& AddController(ControllerType type, int id, std::string name);
-    void GiveDefaults(const Controller& controller);
+    InputDevice& AddController(ControllerType type, int id, std::string name);
+    void GiveDefaults(const InputDevice& controller);
     void ControllerAdded(int deviceIndex);
     void ControllerRemoved(int instanceId);
-    Controller* ByInstance(int instanceId);
+    InputDevice* ByInstance(int instanceId);
     void RoutePointers();
     void ReadActions();
-    [[nodiscard]] float ElementValue(const Controller& controller, const ElementMap& element) const;
-    [[nodiscard]] bool ElementPressed(const Controller& controller, const ElementMap& element) const;
+    [[nodiscard]] float ElementValue(const InputDevice& controller, const ElementMap& element) const;
+    [[nodiscard]] bool ElementPressed(const InputDevice& controller, const ElementMap& element) const;
     int TouchPointerId(long long fingerId);
 
     InputConfiguration Config;
     Player ThePlayer;
-    std::vector<std::unique_ptr<Controller>> Devices;
+    std::vector<std::unique_ptr<InputDevice>> Devices;
     int NextJoystickId = 0;
     long long Frame = 0;
 
-    std::set<Key> KeysHeld;
-    std::set<Key> KeysPressed;
-    std::set<Key> KeysReleased;
-    std::set<Key> KeysConsumed;
+    std::set<KeyCode> KeysHeld;
+    std::set<KeyCode> KeysPressed;
+    std::set<KeyCode> KeysReleased;
+    std::set<KeyCode> KeysConsumed;
     Vec2 MouseAt;
     Vec2 MouseMotion;
     Vec2 Wheel;

@@ -32,9 +32,9 @@ bool Rebinding::Start(const RebindRequest& request) {
     Waited = 0;
     StartFrame = Owner->FrameNumber();
     Ignored.clear();
-    const Controller& device = *request.Device;
+    const InputDevice& device = *request.Device;
     if (device.Type == ControllerType::Keyboard) {
-        for (Key key : Owner->KeysHeld) {
+        for (KeyCode key : Owner->KeysHeld) {
             Ignored.emplace_back(ElementType::Button, static_cast<int>(key));
         }
     } else {
@@ -83,7 +83,7 @@ void Rebinding::Step(Input& input, float unscaledSeconds) {
     if (!Listening) {
         return;
     }
-    Controller& device = *Request.Device;
+    InputDevice& device = *Request.Device;
     if (!device.Connected) {
         Failed("the controller was disconnected");
         Finish(nullptr);
@@ -92,7 +92,7 @@ void Rebinding::Step(Input& input, float unscaledSeconds) {
     // What was held at the start counts again once it has been let go.
     std::erase_if(Ignored, [&](const std::pair<ElementType, int>& element) {
         if (device.Type == ControllerType::Keyboard) {
-            return !input.KeysHeld.contains(static_cast<Key>(element.second));
+            return !input.KeysHeld.contains(static_cast<KeyCode>(element.second));
         }
         if (element.first == ElementType::Button) {
             return !device.ButtonHeld(element.second) && !device.ButtonPressed(element.second);
@@ -108,11 +108,11 @@ void Rebinding::Step(Input& input, float unscaledSeconds) {
         element.Range = Request.ActionRange;
         element.Pole = pole;
         if (device.Type == ControllerType::Keyboard) {
-            for (Key key : input.KeysPressed) {
+            for (KeyCode key : input.KeysPressed) {
                 if (!IsIgnored(ElementType::Button, static_cast<int>(key))) {
                     element.Type = ElementType::Button;
                     element.ElementId = static_cast<int>(key);
-                    element.KeyCode = key;
+                    element.Code = key;
                     Bind(element);
                     return;
                 }
@@ -177,7 +177,7 @@ void Rebinding::Bind(ElementMap element) {
     std::erase(Owner->Rebindings, this);
     // The press is the rebinding's: it acts on nothing else in this frame.
     if (Request.Device->Type == ControllerType::Keyboard) {
-        Owner->KeysConsumed.insert(element.KeyCode);
+        Owner->KeysConsumed.insert(element.Code);
     } else if (element.Type == ElementType::Button) {
         Request.Device->Pressed[static_cast<std::size_t>(element.ElementId)] = false;
     }

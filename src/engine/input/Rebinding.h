@@ -20,7 +20,7 @@
 namespace Brindlemoor::Engine {
 
 struct RebindRequest {
-    Controller* Device = nullptr;
+    InputDevice* Device = nullptr;
     int CategoryId = 0;
     int LayoutId = 0;
     int ActionId = 0;

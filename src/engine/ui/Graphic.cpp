@@ -54,7 +54,12 @@ Color Graphic::DrawColor() const {
 }
 
 void Graphic::Draw(DrawList& list) {
-    const UiRect& rect = Rectangle();
+    // Only looked up: adding a rectangle now would change the node while the renderer walks it.
+    const UiRect* found = GetNode().Get<UiRect>();
+    if (found == nullptr) {
+        return;
+    }
+    const UiRect& rect = *found;
     if (rect.IsCollapsed()) {
         return;
     }
@@ -65,7 +70,7 @@ void Graphic::Draw(DrawList& list) {
     DrawState state;
     state.Space = DrawSpace::Interface;
     state.Lit = false;
-    state.Clip = Clip::ClipRectAt(GetNode());
+    state.Clip = ClipArea::ClipRectAt(GetNode());
     if (state.Clip && (state.Clip->Width <= 0 || state.Clip->Height <= 0)) {
         return;
     }
@@ -127,10 +132,10 @@ bool AlphaGroup::BlocksPointerAt(const Node& node) {
     return blocks;
 }
 
-std::optional<Rect> Clip::ClipRectAt(const Node& node) {
+std::optional<Rect> ClipArea::ClipRectAt(const Node& node) {
     std::optional<Rect> clip;
     for (const Node* up = &node; up != nullptr; up = up->Parent()) {
-        const auto* cut = up->Get<Clip>();
+        const auto* cut = up->Get<ClipArea>();
         const auto* rect = up->Get<UiRect>();
         if (cut == nullptr || rect == nullptr || !cut->IsEnabled()) {
             continue;

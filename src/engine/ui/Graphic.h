@@ -2,7 +2,7 @@
 // What the interface draws and what takes the pointer: graphics, alpha groups and clipping.
 //
 // A Graphic is drawn in tree order (later siblings on top) and is the only thing a pointer can hit.
-// Its alpha is its tint's, times its own cross-fade, times every AlphaGroup above it. A Clip cuts its
+// Its alpha is its tint's, times its own cross-fade, times every AlphaGroup above it. A ClipArea cuts its
 // descendants (and itself) to its rectangle, for drawing and for the pointer alike.
 
 #include "engine/render/DrawList.h"
@@ -91,7 +91,7 @@ private:
 };
 
 // Cuts drawing and pointer hits below it to its rectangle (axis-aligned in canvas space).
-class Clip : public Component {
+class ClipArea : public Component {
 public:
     // The intersection of every clip over a node (its own included), or none when unclipped.
     static std::optional<Rect> ClipRectAt(const Node& node);

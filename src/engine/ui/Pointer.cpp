@@ -92,7 +92,7 @@ Graphic* PointerRouter::HitTest(Vec2 canvasPoint) const {
             if (rect == nullptr || rect->IsCollapsed() || !AlphaGroup::BlocksPointerAt(node)) {
                 continue;
             }
-            if (const auto clip = Clip::ClipRectAt(node); clip && !clip->Contains(canvasPoint)) {
+            if (const auto clip = ClipArea::ClipRectAt(node); clip && !clip->Contains(canvasPoint)) {
                 continue;
             }
             Vec2 local;

@@ -1,7 +1,7 @@
 #pragma once
 // A clipped view onto content larger than itself, moved by drag, wheel or code.
 //
-// The viewport (a child with a Clip) shows part of the content (a child of the viewport). The
+// The viewport (a child with a ClipArea) shows part of the content (a child of the viewport). The
 // normalised position runs 0..1 on each axis with (0, 1) at the top left: x 0 shows the content's
 // left edge, y 1 its top edge. The content never moves past its edges; content smaller than the
 // viewport stays at the top left.
