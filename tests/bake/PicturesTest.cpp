@@ -4,6 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 namespace Brindlemoor::Bake {
 namespace {
 
@@ -93,6 +99,82 @@ TEST_F(PicturesTest, PuppetPartsComeOutWithTheirRectanglesPivotsAndOrder) {
         EXPECT_EQ(parts[3]["variant"], "gold");
         EXPECT_EQ(parts[3]["visible"], false);
         EXPECT_TRUE(parts[0]["slot"].is_null());
+    }
+}
+
+// The game's own puppets, put back together from their atlas by the JSON, look exactly like the
+// whole drawing.
+TEST_F(PicturesTest, PuppetReassembledFromItsPartsIsTheWholeDrawing) {
+    for (const std::string creature : {"enemies/fox", "heroes/Mouse"}) {
+        SCOPED_TRACE(creature);
+        std::ifstream in(std::string(BRINDLEMOOR_SOURCE_DIR) + "/assets/creatures/" + creature + ".svg");
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string svg = text.str();
+        Put("puppets/whole.svg", svg);
+        // As a plain picture, without its part attributes.
+        for (std::size_t at; (at = svg.find(" data-pivot=\"")) != std::string::npos;) {
+            svg.erase(at, svg.find('"', at + 13) + 1 - at);
+        }
+        Put("images/whole.svg", svg);
+        ASSERT_TRUE(Bake().Succeeded());
+
+        const Image whole = DecodePng(Read("Images/whole.png"));
+        const auto json = nlohmann::json::parse(Read("Animations/whole/puppet.json"));
+        const Image atlas = DecodePng(Read("Animations/whole/puppet.png"));
+        std::map<std::string, nlohmann::json> parts;
+        for (const auto& part : json["parts"]) {
+            parts[part["name"]] = part;
+        }
+        std::vector<nlohmann::json> ordered(json["parts"].begin(), json["parts"].end());
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto& a, const auto& b) { return a["order"] < b["order"]; });
+
+        const std::string viewBox = svg.substr(svg.find("viewBox=\"") + 9);
+        std::istringstream box(viewBox);
+        double originX = 0, originY = 0;
+        box >> originX >> originY;
+        std::vector<double> canvas(whole.Pixels.size() * 4, 0.0);
+        for (const auto& part : ordered) {
+            if (part["atlas"].is_null()) {
+                continue;
+            }
+            double x = part["offset"][0].get<double>(), y = part["offset"][1].get<double>();
+            for (const nlohmann::json* at = &part; at;) {
+                x += (*at)["pivot"][0].get<double>();
+                y += (*at)["pivot"][1].get<double>();
+                at = (*at)["parent"].is_null() ? nullptr : &parts[(*at)["parent"]];
+            }
+            const auto rect = part["atlas"].get<std::array<int, 4>>();
+            const int left = static_cast<int>(x - originX), top = static_cast<int>(y - originY);
+            for (int row = 0; row < rect[3]; ++row) {
+                for (int column = 0; column < rect[2]; ++column) {
+                    const int cx = left + column, cy = top + row;
+                    if (cx < 0 || cy < 0 || cx >= whole.Width || cy >= whole.Height) {
+                        continue;
+                    }
+                    const std::uint32_t pixel = atlas.Pixels[static_cast<std::size_t>(
+                        (rect[1] + row) * atlas.Width + rect[0] + column)];
+                    const double alpha = (pixel >> 24) / 255.0;
+                    double* target = &canvas[static_cast<std::size_t>(cy * whole.Width + cx) * 4];
+                    for (int channel = 0; channel < 4; ++channel) {
+                        // Premultiplied "over", channel by channel.
+                        const double value = ((pixel >> (8 * channel)) & 255) / 255.0;
+                        target[channel] = value + target[channel] * (1 - alpha);
+                    }
+                }
+            }
+        }
+        int worst = 0;
+        for (std::size_t i = 0; i < whole.Pixels.size(); ++i) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int expected = static_cast<int>((whole.Pixels[i] >> (8 * channel)) & 255);
+                const int got =
+                    static_cast<int>(std::lround(canvas[i * 4 + static_cast<std::size_t>(channel)] * 255));
+                worst = std::max(worst, std::abs(expected - got));
+            }
+        }
+        EXPECT_LE(worst, 8);
     }
 }
 

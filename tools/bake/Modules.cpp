@@ -12,6 +12,7 @@ std::vector<std::unique_ptr<Module>> StandardModules() {
     modules.push_back(MakeMusicModule());
     modules.push_back(MakeDataModule());
     modules.push_back(MakeFontModule());
+    modules.push_back(MakeAnimationModule());
     return modules;
 }
 

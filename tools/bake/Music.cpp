@@ -176,7 +176,7 @@ double MidiSeconds(const std::string& bytes) {
 class MusicModule final : public Module {
 public:
     std::string_view Name() const override { return "music"; }
-    int Version() const override { return 1; }
+    int Version() const override { return 2; }
     bool Claims(std::string_view relative) const override {
         return relative.starts_with("music/") && relative.ends_with(".abc");
     }

@@ -1,9 +1,8 @@
 // Pictures (one SVG, one PNG) and sheets (one SVG, its top-level groups as indexed frames).
 
+#include "bake/JsonOut.h"
 #include "bake/Modules.h"
 #include "bake/Svg.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -14,15 +13,6 @@ namespace Brindlemoor::Bake {
 namespace {
 
 constexpr double PixelsPerUnit = 108;
-
-// Whole numbers print without a fraction; the rest to a thousandth.
-nlohmann::ordered_json Tidy(double value) {
-    const double rounded = std::round(value * 1000) / 1000;
-    if (rounded == std::floor(rounded) && std::abs(rounded) < 1e15) {
-        return static_cast<long long>(rounded);
-    }
-    return rounded;
-}
 
 int Pixels(double size) {
     return std::max(1, static_cast<int>(std::ceil(size - 1e-6)));
@@ -50,7 +40,7 @@ nlohmann::ordered_json Frame(const std::string& name, const PixelRect& rect, dou
 
 std::string ImageJson(double scale, const nlohmann::ordered_json& frames) {
     nlohmann::ordered_json json = {{"pixelsPerUnit", Tidy(PixelsPerUnit * scale)}, {"frames", frames}};
-    return json.dump(1) + "\n";
+    return DumpWithRows(json, "frames");
 }
 
 class SvgModule : public Module {
@@ -81,7 +71,7 @@ private:
 class PictureModule final : public SvgModule {
 public:
     PictureModule() : SvgModule("picture", "images/") {}
-    int Version() const override { return 1; }
+    int Version() const override { return 2; }
     void Bake(const Job& job, JobContext& context) const override {
         const std::string display = context.DisplayPath(job.Key);
         const auto file = context.SourceDir() / job.Key;
@@ -109,7 +99,7 @@ public:
 class SheetModule final : public SvgModule {
 public:
     SheetModule() : SvgModule("sheet", "sheets/") {}
-    int Version() const override { return 1; }
+    int Version() const override { return 2; }
     void Bake(const Job& job, JobContext& context) const override {
         const std::string display = context.DisplayPath(job.Key);
         const auto file = context.SourceDir() / job.Key;

@@ -2,10 +2,9 @@
 // JSON of their rectangles, pivots, hierarchy and drawing order. Creatures are puppets named in a
 // roster with their body plan.
 
+#include "bake/JsonOut.h"
 #include "bake/Modules.h"
 #include "bake/Svg.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -20,14 +19,6 @@ namespace {
 constexpr double PixelsPerUnit = 108;
 // Parts may reach this far (in user units) beyond the viewBox, which only frames the editing.
 constexpr double Margin = 4096;
-
-nlohmann::ordered_json Tidy(double value) {
-    const double rounded = std::round(value * 1000) / 1000;
-    if (rounded == std::floor(rounded) && std::abs(rounded) < 1e15) {
-        return static_cast<long long>(rounded);
-    }
-    return rounded;
-}
 
 bool IsName(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
@@ -272,10 +263,12 @@ void BakePuppet(const std::string& sourceRelative, const std::string& bodyPlan, 
         if (!ink) {
             continue;
         }
-        const int left = static_cast<int>(std::floor(ink->X)) - 1,
-                  top = static_cast<int>(std::floor(ink->Y)) - 1;
-        const int width = static_cast<int>(std::ceil(ink->X + ink->Width)) + 1 - left;
-        const int height = static_cast<int>(std::ceil(ink->Y + ink->Height)) + 1 - top;
+        // librsvg's ink bounds approximate joins and caps: render with a margin, then trim to the pixels.
+        constexpr int margin = 4;
+        const int left = static_cast<int>(std::floor(ink->X)) - margin,
+                  top = static_cast<int>(std::floor(ink->Y)) - margin;
+        const int width = static_cast<int>(std::ceil(ink->X + ink->Width)) + margin - left;
+        const int height = static_cast<int>(std::ceil(ink->Y + ink->Height)) + margin - top;
         Image image =
             renderer.RenderElement(part.Id, viewportWidth, viewportHeight, left, top, width, height);
         if (auto opaque = OpaqueBounds(image)) {
@@ -334,14 +327,14 @@ void BakePuppet(const std::string& sourceRelative, const std::string& bodyPlan, 
     }
     json["parts"] = std::move(list);
     context.Write(job.Outputs[0], EncodePng(Compose(packing, images)));
-    context.Write(job.Outputs[1], json.dump(1) + "\n");
+    context.Write(job.Outputs[1], DumpWithRows(json, "parts"));
 }
 
 // Puppets in puppets/ and creatures in creatures/GROUP/ with their roster.txt.
 class PuppetModule final : public Module {
 public:
     std::string_view Name() const override { return "puppet"; }
-    int Version() const override { return 1; }
+    int Version() const override { return 2; }
     bool Claims(std::string_view relative) const override {
         if (relative.starts_with("puppets/")) {
             return relative.ends_with(".svg");

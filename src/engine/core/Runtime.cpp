@@ -106,6 +106,7 @@ template <class Each> void Runtime::ForScenes(Each&& each) {
 
 void Runtime::Frame(float realSeconds) {
     const FrameTime& time = GameClock::Instance().Advance(realSeconds);
+    InputStep(time.UnscaledDelta);
     ForScenes([](Scene& scene) { scene.RunFirstFrames(); });
     ForScenes([&time](Scene& scene) { scene.RunUpdates(time); });
     TaskRunner.StepAll();

@@ -67,6 +67,9 @@ public:
 
     // One frame of `realSeconds`, through the game clock.
     void Frame(float realSeconds);
+    // Raised at the start of each frame, with its unscaled time, for the input to finish reading the
+    // frame's events before any hook runs.
+    Event<float> InputStep;
 
     void BroadcastQuit();
     void BroadcastFocus(bool focused);

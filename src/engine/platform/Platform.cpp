@@ -3,6 +3,7 @@
 #include "engine/assets/AssetFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/render/Camera.h"
 #include "support/ErrorLog.h"
@@ -82,6 +83,7 @@ std::optional<std::string> Platform::Start(const PlatformSettings& settings) {
     // Controllers and sound are welcome but not needed.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    Input::Instance().AttachToPlatform();
     AudioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     IMG_Init(IMG_INIT_PNG);
 
