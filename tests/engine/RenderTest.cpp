@@ -196,12 +196,24 @@ TEST_F(RenderTest, LightsTintTheWorldButNotTheInterfaceAndNightStaysReadable) {
         auto& block = panel.Add<Block>();
         block.Area = {-100, -300, 200, 100};
         block.State = {.Space = DrawSpace::Interface};
+
+        // An unlit backdrop under a lit sprite: the sprite is lit, the backdrop around it is not.
+        auto& backdrop = root.AddChild("Backdrop").Add<Block>();
+        backdrop.Area = {5, -4, 3, 2};
+        backdrop.State = {.SortingOrder = -10, .Lit = false};
+        Node& onTop = root.AddChild("OnTop");
+        onTop.LocalPosition = {7, -3};
+        auto& onTopSprite = onTop.Add<SpriteRenderer>();
+        onTopSprite.Image = Swatch(Color::White());
+        onTopSprite.SortingOrder = 5;
     });
     ASSERT_TRUE(picture);
     ExpectNear(At(*picture, 480, 270 - 108), {128, 128, 255}, "the sun tints a lit sprite");
     ExpectNear(At(*picture, 480 - 324, 270 - 108), {255, 128, 255}, "a point light adds at its centre");
     ExpectNear(At(*picture, 480 + 162, 270 - 108), {255, 255, 255}, "an unlit sprite is not tinted");
     ExpectNear(At(*picture, 480, 270 + 125), {255, 255, 255}, "the interface is never lit");
+    ExpectNear(At(*picture, 480 + 7 * 54, 270 + 3 * 54), {128, 128, 255}, "lit over an unlit backdrop");
+    ExpectNear(At(*picture, 480 + 5 * 54 + 20, 270 + 3 * 54), {255, 255, 255}, "the unlit backdrop");
 
     auto night = DrawScene([](Node& root) {
         root.AddChild("Sun").Add<SunLight>().Tint = {0, 0, 0.1F, 1};

@@ -124,7 +124,8 @@ void Renderer::EnsureTargets(int width, int height) {
     DestroyTexture(LightMap);
     Picture = MakeTarget(Device, width, height);
     Layer = MakeTarget(Device, width, height);
-    LightMap = MakeTarget(Device, width, height);
+    // Light changes slowly across the picture: half the resolution is enough, smoothed when laid on.
+    LightMap = MakeTarget(Device, std::max(1, width / 2), std::max(1, height / 2));
     TargetWidth = width;
     TargetHeight = height;
     if (Layer != nullptr) {
@@ -132,6 +133,7 @@ void Renderer::EnsureTargets(int width, int height) {
     }
     if (LightMap != nullptr) {
         SDL_SetTextureBlendMode(LightMap, SDL_BLENDMODE_MOD);
+        SDL_SetTextureScaleMode(LightMap, SDL_ScaleModeLinear);
     }
 }
 
@@ -164,8 +166,9 @@ void Renderer::DrawScenes() {
 }
 
 void Renderer::DrawCommands(const Engine::DrawList& list, std::span<const DrawCommand* const> commands,
-                            const ViewportMapping& mapping, float height) {
-    const auto width = static_cast<float>(TargetWidth);
+                            const ViewportMapping& mapping, Vec2 size) {
+    const float width = size.X;
+    const float height = size.Y;
     const auto& points = list.Vertices();
     const auto& indices = list.Indices();
     std::vector<SDL_Vertex> vertices;
@@ -251,7 +254,9 @@ bool Renderer::BuildLightMap(const ViewportMapping& mapping) {
                      tint.WithAlpha(1), {.Blend = BlendMode::Additive});
     }
     const auto sorted = glow.Sorted();
-    DrawCommands(glow, sorted, mapping, static_cast<float>(TargetHeight));
+    DrawCommands(glow, sorted, mapping,
+                 {static_cast<float>(std::max(1, TargetWidth / 2)),
+                  static_cast<float>(std::max(1, TargetHeight / 2))});
     return true;
 }
 
@@ -279,9 +284,10 @@ void Renderer::DrawList(const Engine::DrawList& list, const ViewportMapping& map
     SDL_SetRenderTarget(Device, Picture);
     SDL_SetRenderDrawColor(Device, Byte(background.R), Byte(background.G), Byte(background.B), 255);
     SDL_RenderClear(Device);
-    const auto fullHeight = static_cast<float>(height);
+    const Vec2 full{static_cast<float>(width), static_cast<float>(height)};
     // The world in runs of lit and unlit items, in sorting order: a lit run is drawn alone onto a clear
-    // layer, multiplied by the light map and laid over what is below it.
+    // layer, multiplied by the light map and laid over what is below it. A lit run at the very bottom
+    // is drawn straight onto the picture and lit with the background, which saves two passes.
     for (auto run = sorted.begin(); run != firstInterface;) {
         const bool lit = lighting && (*run)->State.Lit;
         auto end = lighting
@@ -290,23 +296,26 @@ void Renderer::DrawList(const Engine::DrawList& list, const ViewportMapping& map
                        : firstInterface;
         const std::span<const DrawCommand* const> commands(sorted.data() + (run - sorted.begin()),
                                                            static_cast<std::size_t>(end - run));
-        if (lit) {
+        if (lit && run == sorted.begin()) {
+            DrawCommands(list, commands, mapping, full);
+            SDL_RenderCopy(Device, LightMap, nullptr, nullptr);
+        } else if (lit) {
             SDL_SetRenderTarget(Device, Layer);
             SDL_SetRenderDrawColor(Device, 0, 0, 0, 0);
             SDL_RenderClear(Device);
-            DrawCommands(list, commands, mapping, fullHeight);
+            DrawCommands(list, commands, mapping, full);
             SDL_RenderCopy(Device, LightMap, nullptr, nullptr);
             SDL_SetRenderTarget(Device, Picture);
             SDL_RenderCopy(Device, Layer, nullptr, nullptr);
         } else {
-            DrawCommands(list, commands, mapping, fullHeight);
+            DrawCommands(list, commands, mapping, full);
         }
         run = end;
     }
     const std::span<const DrawCommand* const> interface(
         sorted.data() + (firstInterface - sorted.begin()),
         static_cast<std::size_t>(sorted.end() - firstInterface));
-    DrawCommands(list, interface, mapping, fullHeight);
+    DrawCommands(list, interface, mapping, full);
     SDL_SetRenderTarget(Device, nullptr);
     SDL_SetRenderDrawColor(Device, 0, 0, 0, 255);
     SDL_RenderClear(Device);

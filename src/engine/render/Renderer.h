@@ -51,7 +51,7 @@ private:
     struct Targets;
     void EnsureTargets(int width, int height);
     void DrawCommands(const Engine::DrawList& list, std::span<const DrawCommand* const> commands,
-                      const ViewportMapping& mapping, float height);
+                      const ViewportMapping& mapping, Vec2 size);
     // Draws the light map; false when the light is plain white and nothing needs it.
     bool BuildLightMap(const ViewportMapping& mapping);
 
