@@ -13,6 +13,7 @@ std::vector<std::unique_ptr<Module>> StandardModules() {
     modules.push_back(MakeDataModule());
     modules.push_back(MakeFontModule());
     modules.push_back(MakeTranslationModule());
+    modules.push_back(MakeAnimationModule());
     return modules;
 }
 

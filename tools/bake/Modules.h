@@ -19,6 +19,9 @@ namespace Brindlemoor::Bake {
 [[nodiscard]] std::unique_ptr<Module> MakeFontModule();        // fonts/fonts.txt
 [[nodiscard]] std::unique_ptr<Module> MakeTranslationModule(); // data/translations/LANGUAGE/*.json
 
+// animations/**.xml, checked against the puppets in puppets/ and creatures/.
+[[nodiscard]] std::unique_ptr<Module> MakeAnimationModule();
+
 // One line of a creature roster (creatures/GROUP/roster.txt): "NAME BODY_PLAN".
 struct RosterEntry {
     std::string Name;

@@ -60,9 +60,11 @@ void Runtime::LoadSceneNow(std::string_view name) {
 
 void Runtime::SwitchScene() {
     const std::string name = std::exchange(PendingScene, {});
-    if (CurrentScene) {
-        CurrentScene->Teardown();
-        CurrentScene.reset();
+    // The old scene object outlives its teardown until the new one is built, so that what both use
+    // is still held when the old one lets go.
+    std::unique_ptr<Scene> previous = std::move(CurrentScene);
+    if (previous) {
+        previous->Teardown();
     }
     CurrentScene = std::make_unique<Scene>(name);
     try {
@@ -71,6 +73,9 @@ void Runtime::SwitchScene() {
         Managers::ExceptionManager::HandleException("Runtime.LoadScene " + name, std::current_exception());
     }
     CurrentScene->Activate();
+    if (previous) {
+        SceneUnloading.Raise(*previous);
+    }
 }
 
 void Runtime::KeepAcrossScenes(Node& node) {
@@ -101,6 +106,7 @@ template <class Each> void Runtime::ForScenes(Each&& each) {
 
 void Runtime::Frame(float realSeconds) {
     const FrameTime& time = GameClock::Instance().Advance(realSeconds);
+    InputStep(time.UnscaledDelta);
     ForScenes([](Scene& scene) { scene.RunFirstFrames(); });
     ForScenes([&time](Scene& scene) { scene.RunUpdates(time); });
     TaskRunner.StepAll();
@@ -127,9 +133,11 @@ void Runtime::BroadcastSuspend(bool suspended) {
 void Runtime::Reset() {
     if (CurrentScene) {
         CurrentScene->Teardown();
+        SceneUnloading.Raise(*CurrentScene);
         CurrentScene.reset();
     }
     PersistentScene->Teardown();
+    SceneUnloading.Raise(*PersistentScene);
     PendingScene.clear();
     TaskRunner.Clear();
     Scenes.clear();

@@ -11,6 +11,7 @@
 //     Runtime::Instance().LoadScene("MainMenuScene");   // takes effect at the frame's end
 
 #include "engine/core/Scene.h"
+#include "support/Events.h"
 #include "support/FrameTasks.h"
 
 #include <functional>
@@ -66,6 +67,9 @@ public:
 
     // One frame of `realSeconds`, through the game clock.
     void Frame(float realSeconds);
+    // Raised at the start of each frame, with its unscaled time, for the input to finish reading the
+    // frame's events before any hook runs.
+    Event<float> InputStep;
 
     void BroadcastQuit();
     void BroadcastFocus(bool focused);
@@ -73,6 +77,10 @@ public:
 
     // Tears everything down and forgets the registrations (tests start each case afresh).
     void Reset();
+
+    // Raised for a scene that was torn down, once the scene after it is built and before the old one is
+    // freed: what the old one alone used can go.
+    Event<Scene&> SceneUnloading;
 
 private:
     Runtime();
