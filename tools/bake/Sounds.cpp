@@ -115,7 +115,7 @@ struct Library {
 class SoundModule final : public Module {
 public:
     std::string_view Name() const override { return "sound"; }
-    int Version() const override { return 2; }
+    int Version() const override { return 3; }
     bool Claims(std::string_view relative) const override {
         return relative.starts_with("sounds/") && relative.ends_with(".xml");
     }

@@ -260,7 +260,9 @@ void RenderLayer(const LayerSpec& layer, double recipeLength, const ClipParamete
     const Vowel from = VowelOf(layer.Formant ? layer.Formant->Vowel : 'a');
     const Vowel to = VowelOf(layer.Formant ? layer.Formant->VowelEnd : 'a');
 
-    double phase = 0, triangle = 0, pink[3] = {0, 0, 0}, brown = 0;
+    // The triangle is the integral of a square: starting it a quarter period in begins it at its
+    // centre, so that it swings evenly about zero from the first cycle.
+    double phase = layer.Shape == Wave::Triangle ? 0.25 : 0, triangle = 0, pink[3] = {0, 0, 0}, brown = 0;
     double jitterPitch = 0, jitterLoud = 0, targetPitch = 0, targetLoud = 0;
     const std::size_t jitterEvery = EffectRate / 250;
     if (out.size() < offset + count) {
