@@ -1,5 +1,9 @@
 # Our own targets build with every warning as an error.
 set(BRINDLEMOOR_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(BRINDLEMOOR_SANITIZE)
+    # The sanitizers' instrumentation makes GCC see uninitialised values inside the standard library.
+    list(APPEND BRINDLEMOOR_WARNINGS -Wno-maybe-uninitialized)
+endif()
 
 # brindlemoor_library(NAME FOLDER... [DEPS target...])
 # One static library from every .cpp below the given folders of src/.

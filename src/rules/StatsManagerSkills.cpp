@@ -1,6 +1,7 @@
 // The fixed data of the 36 hero skills and the 13 enemy abilities.
 
 #include "rules/StatsManager.h"
+#include "simulation/skills/SkillLogicCatalogue.h"
 
 #include <array>
 #include <stdexcept>
@@ -133,6 +134,8 @@ void StatsManager::CreateSkillDefinitions() {
             .MaxSimultaneous = row.Max,
         };
         SetFlags(definition, row.Flags);
+        definition.SkillLogic = Skills::CreateSkillLogic(row.Skill);
+        definition.SkillEffectLogic = Skills::CreateSkillEffectLogic(row.Skill);
         list.push_back(std::move(definition));
     }
 
@@ -176,6 +179,8 @@ void StatsManager::CreateEnemySkillDefinitions() {
             .Range = row.Range,
         };
         SetFlags(definition, row.Flags);
+        definition.SkillLogic = Skills::CreateSkillLogic(row.Skill);
+        definition.SkillEffectLogic = Skills::CreateSkillEffectLogic(row.Skill);
         EnemySkillDefinitions.push_back(std::move(definition));
     }
 }

@@ -15,8 +15,8 @@ bool FrameTask::Step() {
     return Handle.done();
 }
 
-void FrameTaskRunner::Start(FrameTask task, std::string name) {
-    Started.push_back({std::move(task), std::move(name)});
+void FrameTaskRunner::Start(FrameTask task, std::string name, std::function<bool()> ownerAlive) {
+    Started.push_back({std::move(task), std::move(name), std::move(ownerAlive)});
 }
 
 void FrameTaskRunner::StepAll() {
@@ -25,6 +25,9 @@ void FrameTaskRunner::StepAll() {
     }
     Started.clear();
     std::erase_if(Tasks, [](Running& running) {
+        if (running.OwnerAlive && !running.OwnerAlive()) {
+            return true;
+        }
         try {
             return running.Task.Step();
         } catch (const std::exception& failure) {

@@ -11,6 +11,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,9 +67,10 @@ private:
 };
 
 // Steps every started task once a frame. Tasks started during a step are first stepped next frame.
+// A task may name a test of its owner's life; once that fails the task is dropped unfinished.
 class FrameTaskRunner {
 public:
-    void Start(FrameTask task, std::string name = {});
+    void Start(FrameTask task, std::string name = {}, std::function<bool()> ownerAlive = {});
     void StepAll();
     void Clear() { Tasks.clear(); }
     [[nodiscard]] std::size_t Count() const { return Tasks.size(); }
@@ -77,6 +79,7 @@ private:
     struct Running {
         FrameTask Task;
         std::string Name;
+        std::function<bool()> OwnerAlive;
     };
     std::vector<Running> Tasks;
     std::vector<Running> Started;

@@ -86,8 +86,10 @@ public:
         return Health <= 0 || IsDead || State == CharacterState::Dead;
     }
 
-protected:
+    // The attacked side of an attack: misses, blocks, parries and hits. Skills resolve their own attacks.
     void ResolveAttackAgainst(Attack& attack);
+
+protected:
     // Targetable, of the other side, with at least 1 health.
     [[nodiscard]] bool IsTargetableOpponent(const MazeEntity& entity) const;
 };

@@ -472,8 +472,17 @@ Attack Enemy::GetAttackResult(Battler* other, bool guaranteedHit, double attackM
         if (hero->GetBlockChance() >= random.NextDouble()) {
             attack.AttackResult = AttackResult::Blocked;
         } else if (attack.AttackResult == AttackResult::Hit) {
-            if (const auto parry = GameWorld->GetSkillEffect(SkillType::Parry);
-                parry != nullptr && !parry->IsDead) {
+            // A parry replaced this frame is dead but still listed before the new one: look for a live one.
+            std::shared_ptr<SkillEffect> parry;
+            for (const auto& effect : GameWorld->SkillEffects) {
+                if (effect != nullptr && !effect->IsDead && effect->Owner.Get() == hero &&
+                    effect->SkillDefinition != nullptr &&
+                    effect->SkillDefinition->SkillType == SkillType::Parry) {
+                    parry = effect;
+                    break;
+                }
+            }
+            if (parry != nullptr) {
                 const auto bonus = StatsManager::Instance().GetSkillBonus(SkillType::Parry, parry->Level);
                 const double share = bonus.empty() ? 0 : bonus[0];
                 attack.AttackResult = AttackResult::Parried;

@@ -57,6 +57,11 @@ void SkillEffect::Initialize(Simulation::GameWorld& world) {
 }
 
 void SkillEffect::Die() {
+    // An effect ends once: a second call (an end that triggers another through the owner's state) does
+    // nothing.
+    if (IsDead) {
+        return;
+    }
     if (auto* hero = dynamic_cast<Hero*>(Owner.Get())) {
         if (SkillDefinition != nullptr) {
             if (SkillDefinition->IsChanneled) {
@@ -67,6 +72,10 @@ void SkillEffect::Die() {
         }
     }
     IsDead = true;
+    if (Simulation::Battler* owner = Owner.Get();
+        owner != nullptr && SkillDefinition != nullptr && SkillDefinition->SkillEffectLogic != nullptr) {
+        SkillDefinition->SkillEffectLogic->EffectDied(*owner, *this);
+    }
     Died.Raise(*this);
     RemoveEvents();
     if (GameWorld != nullptr) {

@@ -21,6 +21,8 @@ public:
     virtual void OwnerDamageTaken(Battler& /*owner*/, SkillEffect& /*effect*/, const DamageEventArgs& /*e*/) {
     }
     virtual void MazePlaneChanged(Battler& /*owner*/, SkillEffect& /*effect*/, GameWorld& /*world*/) {}
+    // Called once when the effect dies, whoever ends it, so that what the skill set up on others is undone.
+    virtual void EffectDied(Battler& /*owner*/, SkillEffect& /*effect*/) {}
 };
 
 } // namespace Brindlemoor::Simulation

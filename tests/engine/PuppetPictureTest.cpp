@@ -1,0 +1,156 @@
+#include "engine/animation/Puppet.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "support/harness/HarnessTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace Brindlemoor::Engine {
+namespace {
+
+using Testing::HarnessTest;
+
+constexpr const char* Hero = "Animations/Heroes/Mouse/hero_mouse";
+constexpr const char* Fox = "Animations/Enemies/fox/enemy_fox";
+
+// The baked mouse and fox, facing each other where the fight puts them (feet at y -2.8).
+class PuppetPictureTest : public HarnessTest {
+protected:
+    void SetUp() override {
+        HarnessTest::SetUp();
+        Runtime::Instance().RegisterScene("Stage", [this](Scene& scene) {
+            scene.Root().AddChild("Camera").Add<Camera>().Background = Color::FromHex("#f3e2c6");
+            MouseNode = &scene.Root().AddChild("Mouse");
+            MouseNode->LocalPosition = {-2.5F, -2.8F};
+            MouseNode->Add<Puppet>().SortingOrder = 200;
+            MouseNode->Add<Animator>().LoadController(Hero);
+            FoxNode = &scene.Root().AddChild("Fox");
+            FoxNode->LocalPosition = {2.5F, -2.8F};
+            FoxNode->Add<Puppet>().SortingOrder = 160;
+            FoxNode->Add<Animator>().LoadController(Fox);
+        });
+        Runtime::Instance().LoadSceneNow("Stage");
+        Folder = std::filesystem::current_path() / "pictures";
+        std::filesystem::create_directories(Folder);
+    }
+    Animator& MouseAnimator() { return *MouseNode->Get<Animator>(); }
+    Animator& FoxAnimator() { return *FoxNode->Get<Animator>(); }
+    // Plays both for `seconds` in frames of 1/60 s.
+    void Play(float seconds) { Game().Step(static_cast<int>(std::lround(seconds * 60))); }
+    std::shared_ptr<Texture> Picture(const std::string& name) {
+        const auto file = Folder / (name + ".png");
+        EXPECT_TRUE(Game().DrawPng(file));
+        return Texture::Load(file);
+    }
+    // How many pixels of a window column range differ from the background.
+    static int InkIn(const Texture& picture, int fromX, int toX) {
+        const Color paper = Color::FromHex("#f3e2c6");
+        int ink = 0;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                const Color c = picture.GetPixel(x, y);
+                if (std::abs(c.R - paper.R) + std::abs(c.G - paper.G) + std::abs(c.B - paper.B) > 0.1F) {
+                    ++ink;
+                }
+            }
+        }
+        return ink;
+    }
+    static int Difference(const Texture& a, const Texture& b) {
+        int differing = 0;
+        for (int y = 0; y < a.Height(); ++y) {
+            for (int x = 0; x < a.Width(); ++x) {
+                const Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+                if (std::abs(p.R - q.R) + std::abs(p.G - q.G) + std::abs(p.B - q.B) > 0.1F) {
+                    ++differing;
+                }
+            }
+        }
+        return differing;
+    }
+
+    Node* MouseNode = nullptr;
+    Node* FoxNode = nullptr;
+    std::filesystem::path Folder;
+};
+
+TEST_F(PuppetPictureTest, TheMouseAndTheFoxStandBreatheStrikeAndFall) {
+    ASSERT_NE(MouseAnimator().GetController(), nullptr);
+    ASSERT_NE(FoxAnimator().GetController(), nullptr);
+    FoxNode->LocalScale = {1, 1}; // enemy art faces left at a positive scale
+    Play(0.2F);
+    const auto rest = Picture("puppets_idle");
+    // Each stands on its own side of the centre (480 of 960 pixels).
+    EXPECT_GT(InkIn(*rest, 270, 420), 3000);
+    EXPECT_GT(InkIn(*rest, 540, 760), 3000);
+    Play(1.0F);
+    const auto breath = Picture("puppets_idle_breath");
+    EXPECT_GT(Difference(*rest, *breath), 50); // idle is never still
+    EXPECT_LT(Difference(*rest, *breath), 12000);
+
+    MouseAnimator().SetTrigger("Attack");
+    FoxAnimator().SetTrigger("Attack");
+    Play(0.2F);
+    const auto windUp = Picture("puppets_attack_anticipation");
+    Play(0.1F);
+    const auto strike = Picture("puppets_attack_strike");
+    EXPECT_GT(Difference(*windUp, *strike), 2000); // a fast strike moves a lot in 0.1 s
+
+    MouseAnimator().SetBool("IsWalking", true);
+    MouseAnimator().SetBool("IsIdle", false);
+    FoxAnimator().SetBool("IsWalking", true);
+    FoxAnimator().SetBool("IsIdle", false);
+    Play(0.6F);
+    EXPECT_EQ(MouseAnimator().StateName(), "Walk");
+    EXPECT_EQ(FoxAnimator().StateName(), "Walk");
+    Picture("puppets_walk");
+    Play(0.15F);
+    Picture("puppets_walk_passing");
+
+    MouseAnimator().SetTrigger("Hurt");
+    FoxAnimator().SetTrigger("Hurt");
+    Play(0.1F);
+    Picture("puppets_hurt");
+
+    FoxAnimator().SetTrigger("Dying");
+    for (int frame = 0; frame < 90; ++frame) {
+        MouseAnimator().SetTrigger("Die"); // as the hero view does while dead
+        Game().Step();
+    }
+    const auto fallen = Picture("puppets_fallen");
+    EXPECT_EQ(MouseAnimator().StateName(), "Die");
+    FoxAnimator().SetBool("IsDead", true);
+    Play(0.2F);
+    EXPECT_EQ(FoxAnimator().StateName(), "Dead");
+    const auto corpse = Picture("puppets_corpse");
+    // The corpse is the last pose of the fall, held.
+    EXPECT_LT(Difference(*fallen, *corpse), 300);
+}
+
+TEST_F(PuppetPictureTest, APuppetInTheInterfaceTakesOneTintAndAlpha) {
+    auto& puppet = *MouseNode->Get<Puppet>();
+    Play(0.1F);
+    const auto plain = Picture("puppet_plain");
+    puppet.Alpha = 0.5F;
+    puppet.Tint = {1, 0.6F, 0.6F, 1};
+    const auto faded = Picture("puppet_faded");
+    EXPECT_GT(Difference(*plain, *faded), 3000);
+    puppet.Alpha = 0;
+    const auto gone = Picture("puppet_gone");
+    EXPECT_EQ(InkIn(*gone, 270, 420), 0);
+
+    // The same puppet on the canvas: source units are canvas units, so it stands about 230 units tall.
+    puppet.Alpha = 1;
+    puppet.Space = DrawSpace::Interface;
+    MouseNode->LocalPosition = {-600, -300};
+    const auto onCanvas = Picture("puppet_interface");
+    EXPECT_GT(InkIn(*onCanvas, 120, 220), 2000);
+    EXPECT_NEAR(puppet.Bounds().Height, 236, 20);
+}
+
+} // namespace
+} // namespace Brindlemoor::Engine

@@ -1,0 +1,399 @@
+// The shipped English tables hold every text the game asks for, in the shape it asks for it (see
+// docs/texts.md): the key in its category, enough entries and texts for every index the game reads,
+// and in every text the placeholders the game fills and no others.
+#include "support/CryptoRandom.h"
+#include "support/TextAssets.h"
+#include "translation/TranslationContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brindlemoor::Simulation {
+namespace {
+
+// How the game reads a key: `Texts` texts in entry 0 when it reads fixed value indexes (0 when it
+// draws any variant), and the placeholders that it fills, all of which every text must hold.
+// `Optional` placeholders may appear; anything else in braces would be shown as it stands.
+struct Lookup {
+    const char* Category;
+    std::string Key;
+    std::size_t Texts = 0;
+    std::vector<std::string> Required = {};
+    std::vector<std::string> Optional = {};
+};
+
+constexpr std::size_t RodentTypes = 6;
+constexpr std::size_t Vices = 380;
+constexpr std::size_t ViceKinds = 19;
+constexpr std::size_t Skills = 36;
+
+const char* const EnemyKinds[] = {"Alien",
+                                  "ApeMan",
+                                  "Aquatic",
+                                  "Aquatic2",
+                                  "Athlete",
+                                  "Badger",
+                                  "Bat",
+                                  "Bear",
+                                  "BeaverEnemy",
+                                  "Bee",
+                                  "Beetle",
+                                  "Bigfoot",
+                                  "Birdy",
+                                  "BigSlug",
+                                  "Black Pig",
+                                  "Blob",
+                                  "Boar",
+                                  "Bull",
+                                  "Camel",
+                                  "Canary",
+                                  "Cat",
+                                  "Chicken",
+                                  "Chipmunk",
+                                  "Chupacabra",
+                                  "CityGirl",
+                                  "CityGirl2",
+                                  "Cobra",
+                                  "Cockroach",
+                                  "Cow",
+                                  "Crab",
+                                  "Crocodile",
+                                  "Crocodile2",
+                                  "CruiseGirl",
+                                  "CruiseGirl2",
+                                  "Deer",
+                                  "Desert Boss",
+                                  "Desert Deer",
+                                  "Desert Lizard",
+                                  "Desert Wolf",
+                                  "Dingo",
+                                  "Dinosaur",
+                                  "Donkey",
+                                  "Duck",
+                                  "Dude",
+                                  "Dude2",
+                                  "Elephant",
+                                  "Elephant2",
+                                  "Executive",
+                                  "Executive2",
+                                  "Flemish",
+                                  "Fly",
+                                  "Forest Rabbit",
+                                  "Fox",
+                                  "Frog",
+                                  "Frog2",
+                                  "Goat",
+                                  "Goat2",
+                                  "GoldenEagle",
+                                  "Golum",
+                                  "Guinea Pig",
+                                  "Hamster",
+                                  "HermitCrab",
+                                  "Hippo",
+                                  "Hippo2",
+                                  "Horse",
+                                  "Hyena",
+                                  "IceKing",
+                                  "Iguana",
+                                  "Jellyfish",
+                                  "Kangaroo",
+                                  "Koala",
+                                  "Lady",
+                                  "Lion",
+                                  "Lynx",
+                                  "Macaque",
+                                  "Marsupial",
+                                  "Medic",
+                                  "Mole",
+                                  "Monkey",
+                                  "Mushroom",
+                                  "Nyala",
+                                  "Octopus",
+                                  "OldMan",
+                                  "OldWoman",
+                                  "Ostrich",
+                                  "Owl",
+                                  "Owl2",
+                                  "Ox",
+                                  "Ox2",
+                                  "Painter",
+                                  "Penguin",
+                                  "Petaurus",
+                                  "Pig",
+                                  "Pig2",
+                                  "Pig3",
+                                  "Pigeon",
+                                  "Pitbull",
+                                  "PlantMan",
+                                  "Polar Deer",
+                                  "Polar Fox",
+                                  "PorcupineEnemy",
+                                  "Puffin",
+                                  "Quail",
+                                  "Rabbit",
+                                  "Raccoon",
+                                  "Raccoon2",
+                                  "RatEnemy",
+                                  "Rattlesnake",
+                                  "RedCrab",
+                                  "ReptileBoss",
+                                  "Rhino",
+                                  "Rooster",
+                                  "Scarecrow",
+                                  "Scorpion",
+                                  "Scorpion2",
+                                  "Seal",
+                                  "Seagull",
+                                  "Seagull2",
+                                  "Sheep",
+                                  "Skelpirate",
+                                  "Skunk",
+                                  "Sloth",
+                                  "Snake",
+                                  "Snake2",
+                                  "Soldier",
+                                  "Spider",
+                                  "Spider2",
+                                  "Squab",
+                                  "Starfish",
+                                  "StoneTurtle",
+                                  "Terrier",
+                                  "Tiger",
+                                  "Turkey",
+                                  "TurkeyVulture",
+                                  "Turtle",
+                                  "Turtle2",
+                                  "Swimmer",
+                                  "VampireBat",
+                                  "Vulture",
+                                  "Waiter",
+                                  "Walrus",
+                                  "WeaselEnemy",
+                                  "Wolf",
+                                  "Worm",
+                                  "Yeti",
+                                  "Zebra",
+                                  "Zombie"};
+
+const char* const SpeciesFlags[] = {"Deer",   "Canine",       "Reptile", "Bug",          "Bird",
+                                    "Flying", "Swine",        "Rodent",  "Feline",       "Vermin",
+                                    "Human",  "Domesticated", "Wild",    "Invertebrate", "None"};
+
+const char* const ZoneCodes[] = {"NAN", "NAC", "NAS", "NAW",  "SAN", "SAC", "SAS", "AFN", "AFE",
+                                 "AFC", "AFW", "AFS", "MDE",  "RUS", "EUS", "EUC", "EUE", "EUN",
+                                 "EUW", "ASE", "ASS", "ASSE", "GRE", "PSW", "AUS", "ICE", "EVERY"};
+
+// The number of strength parameters of each skill, in skill order.
+constexpr int SkillParameters[Skills] = {1, 2, 2, 1, 1, 2, 2, 2, 1, 2, 2, 1, 3, 2, 1, 1, 1, 2,
+                                         2, 1, 1, 2, 1, 1, 1, 2, 3, 2, 1, 2, 1, 3, 3, 2, 2, 2};
+
+std::vector<Lookup> FixedLookups() {
+    std::vector<Lookup> lookups = {
+        {"ENEMIES", "Boss_Prefix"},
+        {"ENEMIES", "Category_Combat", 6},
+        {"ENEMIES", "Category_Details", 6},
+        {"ENEMIES", "Ability_Combat", 13},
+        {"ENEMIES", "Ability_Details", 13},
+        {"ENEMIES", "Category_SuperBoss", 1},
+        {"ENEMIES", "Category_Boss", 1},
+        {"ENEMIES", "Text_Location_Names", 13},
+        {"ENEMIES", "Text_Location_EVERY", 1},
+        {"ENEMIES", "Text_Defeated_Count", 1, {"{Value}"}},
+        {"ENEMIES", "Text_Defeat_For_Next", 1, {"{Value}"}},
+        {"ENEMIES", "Text_Completed", 1},
+        {"SKILLS", "Skill_Titles", Skills},
+        {"SKILLS", "Skill_Descriptions", Skills},
+        {"VICES", "Vice_Keys", Vices},
+        {"VICES", "Question_Vice_Keys", Vices},
+        {"VICES", "Vice_Damages", ViceKinds, {"{Value}"}},
+        {"VICES", "Overcome"},
+        {"VICES", "VicesOvercomeTotal", 0, {"{Value0}", "{Value1}"}},
+        {"RODENT", "Rodent_Titles", RodentTypes},
+        {"RODENT", "Rodent_Classes", RodentTypes},
+        {"RODENT", "Rodent_Latins", RodentTypes},
+        {"RODENT", "Rodent_BonusStats", RodentTypes, {"{Value}"}},
+        {"RODENT", "Rodent_BonusDescriptions", RodentTypes},
+        {"RODENT", "ReincarnationTimes", 0, {"{Value}"}},
+        {"RODENT", "LegacyBonusGained", 1},
+        {"RODENT", "RodentLevel", 0, {"{Level}"}},
+        {"RODENT", "BonesCollected", 0, {"{Bones}"}},
+        {"RODENT", "EnemiesDefeated", 0, {"{Enemies}"}},
+        {"RODENT", "BossesDefeated", 0, {"{Bosses}"}},
+        {"RODENT", "OrbsGained", 0, {"{Orbs}"}},
+        {"RODENT", "QuestsCompleted", 0, {"{Quests}"}},
+        {"RODENT", "DmgDealt", 0, {"{Dmg}"}},
+        {"RODENT", "CritDmgDealt", 0, {"{Dmg}"}},
+        {"RODENT", "DmgReceived", 0, {"{Dmg}"}},
+        {"RODENTKING", "RodentKingQuotes"},
+        {"UI", "Text_Unknown"},
+        {"UI", "Text_Level_Value", 1, {"{Value}"}},
+        {"UI", "Text_ManaCost", 1, {"{Value}"}},
+        {"UI", "Text_MoreTimes"},
+        {"UI", "Text_Required_Level", 1, {"{Value}"}},
+        {"UI", "Text_Reached_Level", 1, {"{Value}"}},
+        {"UI", "Text_Level_Points_Remaining", 1, {"{Value}"}},
+        {"UI", "Text_Hero_Power_Types", 4},
+        {"UI", "Text_Funny_Power_Sayings"},
+        {"UI", "Text_PerSeconds", 1, {"{Value}", "{Seconds}"}},
+        {"UI", "Text_GemPercent", 1, {"{Value}"}},
+        {"UI", "Text_Item_Qualities", 6},
+        {"UI", "Text_Item_Level", 0, {"{Level}"}},
+        {"UI", "Text_Craft_Item_Names", 9},
+        {"UI", "Text_Level_Crafter", 0, {"{Level}", "{Item}"}},
+        {"UI", "Text_Craft_For_Next_Level", 0, {"{Value}"}},
+        {"UI", "Text_Zone", 1, {"{Zone}"}},
+        {"UI", "Text_LevelUpNotification", 1},
+        {"UI", "Text_CraftingAvailable", 1},
+        {"UI", "Text_BossesRemaining", 0, {"{Bosses}"}},
+        {"UI", "Text_Consume_Orbs", 1, {"{NextLevel}"}},
+        {"UI", "Text_Slot_Level", 0, {"{Value}"}},
+        {"UI", "Text_Slot_Empty"},
+        {"UI", "Text_Slot_CreateCharacter"},
+        {"UI", "Text_Loading_Funnies"},
+    };
+    for (const char* kind : EnemyKinds) {
+        lookups.push_back({"ENEMIES", kind, 1});
+    }
+    for (const char* flag : SpeciesFlags) {
+        lookups.push_back({"ENEMIES", std::string("Special_") + flag, 1});
+    }
+    for (const char* zone : ZoneCodes) {
+        lookups.push_back({"ENEMIES", std::string("Zone_") + zone, 1});
+    }
+    return lookups;
+}
+
+// Concatenation by appending (the compiler misreads chains of operator+ on short strings).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (const auto part : parts) {
+        joined.append(part);
+    }
+    return joined;
+}
+
+// What one skill's stat text may hold: the five forms of each of its parameters and its active time.
+std::vector<std::string> SkillPlaceholders(int parameters) {
+    std::vector<std::string> names = {"{ActiveTime}"};
+    for (int i = 0; i < parameters; ++i) {
+        for (const char* form : {"Value", "IntValue", "WeaponDamage", "SkillPower", "MaxHealth"}) {
+            names.push_back(Joined({"{", form, std::to_string(i), "}"}));
+        }
+    }
+    return names;
+}
+
+class TextsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Managers::RandomManager::Instance().Initialize();
+        TextAssets::SetRoot(BRINDLEMOOR_TEST_ASSET_DIR);
+        const auto json = TextAssets::LoadText("Data/translations_en-US");
+        ASSERT_TRUE(json) << "the baked tables are missing from " << BRINDLEMOOR_TEST_ASSET_DIR;
+        Tables = TranslationContainer::Parse(*json);
+    }
+    static inline std::optional<TranslationContainer> Tables;
+
+    void SetUp() override { ASSERT_TRUE(Tables.has_value()); }
+
+    // Checks one text against the placeholders it must and may hold.
+    static void CheckText(const std::string& where, const std::string& text,
+                          const std::vector<std::string>& required,
+                          const std::vector<std::string>& optional) {
+        EXPECT_FALSE(text.empty()) << where;
+        for (const auto& name : required) {
+            EXPECT_NE(text.find(name), std::string::npos) << where << " lacks " << name << ": " << text;
+        }
+        for (const auto& found : FindPlaceholders(text)) {
+            const bool known = std::ranges::find(required, found) != required.end() ||
+                               std::ranges::find(optional, found) != optional.end();
+            EXPECT_TRUE(known) << where << " holds " << found << ", which nothing fills: " << text;
+        }
+    }
+
+    static const TranslationRecord* Record(const char* category, const std::string& key) {
+        const TranslationCategory* found = Tables->FindCategory(category);
+        return found == nullptr ? nullptr : found->Records.Find(key);
+    }
+
+    static void Check(const Lookup& lookup) {
+        const std::string where = Joined({lookup.Category, ":", lookup.Key});
+        const TranslationRecord* record = Record(lookup.Category, lookup.Key);
+        ASSERT_NE(record, nullptr) << where << " is missing";
+        ASSERT_FALSE(record->Values.empty()) << where;
+        if (lookup.Texts > 0) {
+            EXPECT_EQ(record->Values.front().Texts.size(), lookup.Texts) << where;
+        }
+        for (const auto& entry : record->Values) {
+            ASSERT_FALSE(entry.Texts.empty()) << where;
+            for (const auto& text : entry.Texts) {
+                CheckText(where, text, lookup.Required, lookup.Optional);
+            }
+        }
+    }
+};
+
+TEST_F(TextsTest, EveryLookupFindsItsKeyEntriesAndPlaceholders) {
+    for (const auto& lookup : FixedLookups()) {
+        Check(lookup);
+    }
+    const TranslationRecord* stats = Record("SKILLS", "Skill_Stats");
+    ASSERT_NE(stats, nullptr);
+    ASSERT_EQ(stats->Values.front().Texts.size(), Skills);
+    for (std::size_t skill = 0; skill < Skills; ++skill) {
+        CheckText(Joined({"SKILLS:Skill_Stats ", std::to_string(skill)}), stats->Values.front().Texts[skill],
+                  {}, SkillPlaceholders(SkillParameters[skill]));
+    }
+}
+
+TEST_F(TextsTest, LookupsThroughTheContainerFillWhatTheGameFills) {
+    EXPECT_EQ(Tables->Translate("VICES", "Vice_Keys", 0, 379),
+              Record("VICES", "Vice_Keys")->Values[0].Texts[379]);
+    const std::string defeats =
+        Tables->TranslateWithReplacements("ENEMIES", "Text_Defeat_For_Next", 0, 0, {"{Value}", "24"});
+    EXPECT_NE(defeats.find("24"), std::string::npos) << defeats;
+    EXPECT_TRUE(FindPlaceholders(defeats).empty()) << defeats;
+
+    // A saying is a remembered text: whatever it draws must render without anything left in braces,
+    // and the hero's name is put in literally afterwards.
+    for (int draw = 0; draw < 40; ++draw) {
+        TranslationState state;
+        Tables->DefineTranslationState(state, "RODENTKING", "RodentKingQuotes");
+        const std::string saying = Tables->Translate(state);
+        EXPECT_FALSE(saying.empty());
+        EXPECT_TRUE(FindPlaceholders(saying).empty()) << saying;
+    }
+}
+
+TEST_F(TextsTest, VicesAreWrittenOneByOne) {
+    // Names and questions are each the vice's own: no two vices share one.
+    for (const char* key : {"Vice_Keys", "Question_Vice_Keys"}) {
+        const auto& texts = Record("VICES", key)->Values.front().Texts;
+        const std::set<std::string> distinct(texts.begin(), texts.end());
+        EXPECT_EQ(distinct.size(), texts.size()) << key;
+    }
+    // A question names the effect of its vice at its level: kind d, level k lowers by 1.5 × k percent.
+    const auto& questions = Record("VICES", "Question_Vice_Keys")->Values.front().Texts;
+    const auto& damages = Record("VICES", "Vice_Damages")->Values.front().Texts;
+    for (std::size_t index = 0; index < Vices; ++index) {
+        const double amount = 1.5 * static_cast<double>(index % 20 + 1);
+        std::string number = std::to_string(amount);
+        number.erase(number.find_last_not_of('0') + 1);
+        if (number.back() == '.') {
+            number.pop_back();
+        }
+        std::string effect = damages[index / 20];
+        ReplaceAll(effect, "{Value}", number);
+        EXPECT_NE(questions[index].find(Joined({"(", effect, ")"})), std::string::npos)
+            << index << ": " << questions[index] << " should name " << effect;
+    }
+}
+
+} // namespace
+} // namespace Brindlemoor::Simulation
