@@ -131,6 +131,7 @@ std::shared_ptr<EquippableItem> ItemsManager::CraftItem(EquipSlot slot, double c
     item->ImageIndex = random.Next(definition->MinImageIndex, definition->MaxImageIndex + 1);
     item->IsRodentTypeSpecific = definition->IsRodentTypeSpecific;
     item->RodentType = definition->RodentType;
+    CreateItemTranslation(*item, *definition);
     return item;
 }
 

@@ -59,6 +59,14 @@ public:
     // The quality of a roll r in [0, 100).
     [[nodiscard]] static Simulation::ItemQuality QualityForRoll(double roll);
 
+    // ---- names and stories ----
+    // Remembers the choices of the item's name and, for epic and legendary items, of its story, so that
+    // both survive saving and follow a change of language. The quality and image must be set. A
+    // failure (no tables, no "Item_Name" entry for the quality) is reported and leaves the name
+    // state as far as it was built.
+    void CreateItemTranslation(Simulation::EquippableItem& item,
+                               const Simulation::ItemDefinition& itemDefinition) const;
+
     // ---- runes ----
     [[nodiscard]] std::string
     RuneKeyFromRunes(const std::vector<Simulation::RuneCategory>& runes) const override;

@@ -7,6 +7,8 @@
 #include "support/CryptoRandom.h"
 #include "support/EnumInfo.h"
 #include "support/Extensions.h"
+#include "translation/TranslationContainer.h"
+#include "translation/TranslationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +33,19 @@ protected:
         ItemsManager::Instance().Initialize();
     }
     void SetUp() override {
+        // Names need the item records of the tables; one wording each is enough here.
+        TranslationManager::Instance().SetTranslator(
+            std::make_unique<TranslationContainer>(TranslationContainer::Parse(
+                R"({"_categories":[{"Header":"ITEMS","_records":[{"Key":"Item_Name","Values":[)"
+                R"({"Texts":["a"],"Index":0},{"Texts":["b"],"Index":1},)"
+                R"({"Texts":["c"],"Index":2},{"Texts":["d"],"Index":3}]}]}]})")));
         CryptoRandom::UseSourceFactory([] { return std::make_shared<SeededByteSource>(20261229); });
         RandomManager::Instance().Initialize();
     }
-    void TearDown() override { CryptoRandom::UseSourceFactory({}); }
+    void TearDown() override {
+        CryptoRandom::UseSourceFactory({});
+        TranslationManager::Instance().SetTranslator(nullptr);
+    }
 
     static const ItemsManager& Items() { return ItemsManager::Instance(); }
 
