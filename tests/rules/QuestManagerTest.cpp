@@ -8,11 +8,14 @@
 #include "simulation/vices/Vice.h"
 #include "support/CryptoRandom.h"
 #include "support/ErrorLog.h"
+#include "support/TextAssets.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -120,6 +123,26 @@ TEST_F(QuestManagerTest, RefusedListsAreReportedAndKeepThePreviousList) {
         EXPECT_EQ(Quests.QuestAvailabilities.size(), 20U) << text;
     }
     ExpectedEntries = 2 * std::size(texts);
+}
+
+TEST_F(QuestManagerTest, LoadsTheAssetAtOnceOrOverTwoFrames) {
+    const std::filesystem::path previous = TextAssets::Root();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "brindlemoor-quest-list";
+    std::filesystem::create_directories(root / "Data");
+    std::ofstream(root / "Data" / "questavailabilities.json") << ListText(EveryRank(1));
+    TextAssets::SetRoot(root);
+
+    FrameTask task = Quests.LoadResourcesAsync();
+    EXPECT_FALSE(task.Step());
+    EXPECT_TRUE(Quests.QuestAvailabilityJson.empty());
+    EXPECT_TRUE(task.Step());
+    Quests.Initialize();
+    EXPECT_EQ(Quests.QuestAvailabilities.size(), 20U);
+    EXPECT_TRUE(Quests.LoadResources());
+    EXPECT_FALSE(Quests.QuestAvailabilityJson.empty());
+
+    TextAssets::SetRoot(previous);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(QuestManagerTest, InitializeWithoutLoadingFails) {
