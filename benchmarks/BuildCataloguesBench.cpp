@@ -1,7 +1,10 @@
 // Building every balance table at start-up: recipes, skill definitions, the enemy roster, its
-// assignment to a full world map of quest slots, and the stat curves.
+// assignment to a full world map of quest slots, the stat curves, the item catalogue with the rune
+// recipes, and the vice catalogue.
 
+#include "rules/ItemsManager.h"
 #include "rules/StatsManager.h"
+#include "rules/ViceManager.h"
 #include "simulation/quests/QuestAvailability.h"
 
 #include <benchmark/benchmark.h>
@@ -46,5 +49,24 @@ void BuildCatalogues(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildCatalogues)->Unit(benchmark::kMillisecond);
+
+void BuildItemCatalogue(benchmark::State& state) {
+    for (auto _ : state) {
+        Managers::ItemsManager items;
+        items.CreateItemDefinitions();
+        items.CreateRuneRecipes();
+        benchmark::DoNotOptimize(items.ItemDefinitions.data());
+    }
+}
+BENCHMARK(BuildItemCatalogue)->Unit(benchmark::kMillisecond);
+
+void BuildViceCatalogue(benchmark::State& state) {
+    for (auto _ : state) {
+        Managers::ViceManager vices;
+        vices.CreateVices();
+        benchmark::DoNotOptimize(vices.ViceDefinitions.data());
+    }
+}
+BENCHMARK(BuildViceCatalogue)->Unit(benchmark::kMillisecond);
 
 } // namespace
