@@ -332,10 +332,14 @@ std::string TranslationContainer::Translate(const TranslationChoice& choice) con
         const TranslationCategory* category = FindCategory(choice.CategoryKey);
         const TranslationRecord* record =
             category != nullptr ? category->Records.Find(choice.TranslationKey) : nullptr;
-        if (record != nullptr && !record->Values.empty() && !record->Values.front().Texts.empty()) {
-            return record->Values.front().Texts.front();
+        if (record == nullptr || record->Values.empty()) {
+            return choice.TranslationKey;
         }
-        return choice.TranslationKey;
+        // The remembered entry when it still exists (its wording fits the item), else the first one.
+        const bool entryExists =
+            choice.EntryIndex >= 0 && static_cast<std::size_t>(choice.EntryIndex) < record->Values.size();
+        const auto& entry = record->Values[entryExists ? static_cast<std::size_t>(choice.EntryIndex) : 0];
+        return entry.Texts.empty() ? choice.TranslationKey : entry.Texts.front();
     }
 }
 

@@ -179,13 +179,14 @@ TEST_F(ItemNamesTest, WithoutTablesThePlainItemKeepsItsNoun) {
     ExpectedEntries = 2;
 }
 
-// A save remembers indices of the tables it was made with; a shorter table shows its first text.
+// A save remembers indices of the tables it was made with; a shorter table shows the remembered
+// entry's first text.
 TEST_F(ItemNamesTest, RememberedIndicesMissingFromTheTablesFallBack) {
     ItemDefinition gloves(EquipSlot::Gloves, ItemQuality::Exceptional, 0, 1e9, 50, 50);
     const auto plain = ItemsManager::Instance().CraftItem(gloves, 3);
     plain->NameTranslationState->GetChoice("Item_Name")->ValueIndex = 7;
-    // The tables' own fallback: the record's first text, with the remembered noun still in place.
-    EXPECT_EQ(Render(*plain->NameTranslationState), "Broken noun50");
+    // The tables' own fallback: the entry's first text, with the remembered noun still in place.
+    EXPECT_EQ(Render(*plain->NameTranslationState), "Rare noun50");
 
     const ItemDefinition* boots = nullptr;
     for (const ItemDefinition& definition : ItemsManager::Instance().ItemDefinitions) {

@@ -126,9 +126,12 @@ TEST_F(TranslationTest, ARememberedIndexTheTablesLackFallsBackToTheFirstVariantA
     state.AddChoice(TranslationChoice{
         .CategoryKey = "UI", .ReplacementKey = "Greeting", .TranslationKey = "Greeting", .EntryIndex = 5});
     EXPECT_EQ(Container.Translate(state), "Hi");
+    state.GetChoice("Greeting")->EntryIndex = 1;
+    state.GetChoice("Greeting")->ValueIndex = 7;
+    EXPECT_EQ(Container.Translate(state), "Hey"); // the remembered entry's first variant
     state.GetChoice("Greeting")->CategoryKey = "GONE";
     EXPECT_EQ(Container.Translate(state), "Greeting");
-    EXPECT_EQ(ErrorLog::Instance().Count(), 2U);
+    EXPECT_EQ(ErrorLog::Instance().Count(), 3U);
 }
 
 TEST_F(TranslationTest, IncludeStateTakesOnlyNamedChoicesAndNeverConstants) {
