@@ -9,12 +9,6 @@
 #include <string>
 
 namespace Brindlemoor::Managers {
-namespace {
-
-constexpr std::string_view SavePhrase = "";
-
-} // namespace
-
 std::filesystem::path AppStateManager::StatePath() const {
     return BasePath / "appstate" / "appstate.txt";
 }
@@ -53,7 +47,7 @@ Simulation::AppState AppStateManager::CreateNewAppState() {
 std::unique_ptr<Simulation::AppState> AppStateManager::LoadState() {
     std::unique_ptr<Simulation::AppState> state;
     ReportFailures("AppStateManager.LoadState", [&] {
-        state = Persistence::ReadAppState(Extensions::DecryptString(Files->ReadAll(StatePath()), SavePhrase));
+        state = Persistence::ReadAppState(Extensions::DecryptString(Files->ReadAll(StatePath())));
     });
     return state;
 }
@@ -67,9 +61,8 @@ bool AppStateManager::DoSave() {
         const auto previousTime = AppState.SavedTime;
         AppState.SavedTime = std::chrono::system_clock::now();
         try {
-            Persistence::ReplaceFile(
-                *Files, StatePath(),
-                Extensions::EncryptString(Persistence::WriteAppState(AppState), SavePhrase));
+            Persistence::ReplaceFile(*Files, StatePath(),
+                                     Extensions::EncryptString(Persistence::WriteAppState(AppState)));
         } catch (...) {
             AppState.SavedTime = previousTime;
             throw;

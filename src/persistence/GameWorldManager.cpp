@@ -13,8 +13,6 @@
 namespace Brindlemoor::Managers {
 namespace {
 
-constexpr std::string_view SavePhrase = "";
-
 bool IsSlot(int slot) {
     return slot >= 0 && slot < GameWorldManager::MAX_SAVED_GAMES;
 }
@@ -71,16 +69,15 @@ void GameWorldManager::LoadSavedGames() {
         Simulation::SaveGameInfo summary;
         bool read = hasSummary && ReportFailures("GameWorldManager.LoadSavedGames", [&] {
                         summary = Persistence::ReadSaveGameInfo(
-                            Extensions::DecryptString(Files->ReadAll(SaveInfoPath(slot)), SavePhrase));
+                            Extensions::DecryptString(Files->ReadAll(SaveInfoPath(slot))));
                     });
         if (!read && hasWorld) {
             // The summary is only a copy of what the world says: rebuild it from the world.
             read = ReportFailures("GameWorldManager.LoadSavedGames", [&] {
                 const auto world = ReadWorld(slot);
                 summary = SummaryOf(*world);
-                Persistence::ReplaceFile(
-                    *Files, SaveInfoPath(slot),
-                    Extensions::EncryptString(Persistence::WriteSaveGameInfo(summary), SavePhrase));
+                Persistence::ReplaceFile(*Files, SaveInfoPath(slot),
+                                         Extensions::EncryptString(Persistence::WriteSaveGameInfo(summary)));
             });
         }
         if (!read) {
@@ -129,8 +126,8 @@ void GameWorldManager::WriteWorld(Simulation::GameWorld& world) {
     std::string worldText;
     std::string summaryText;
     try {
-        worldText = Extensions::EncryptString(Persistence::WriteGameWorld(world), SavePhrase);
-        summaryText = Extensions::EncryptString(Persistence::WriteSaveGameInfo(SummaryOf(world)), SavePhrase);
+        worldText = Extensions::EncryptString(Persistence::WriteGameWorld(world));
+        summaryText = Extensions::EncryptString(Persistence::WriteSaveGameInfo(SummaryOf(world)));
     } catch (...) {
         world.SavedTime = previousTime;
         throw;
@@ -141,7 +138,7 @@ void GameWorldManager::WriteWorld(Simulation::GameWorld& world) {
 
 std::shared_ptr<Simulation::GameWorld> GameWorldManager::ReadWorld(int slot) {
     std::shared_ptr<Simulation::GameWorld> world =
-        Persistence::ReadGameWorld(Extensions::DecryptString(Files->ReadAll(SaveGamePath(slot)), SavePhrase));
+        Persistence::ReadGameWorld(Extensions::DecryptString(Files->ReadAll(SaveGamePath(slot))));
     // The file's name decides its slot, so a copied file never saves over the one it came from.
     world->SaveGameId = slot;
     return world;
