@@ -9,6 +9,7 @@
 #include <string>
 
 namespace Brindlemoor::Managers {
+
 std::filesystem::path AppStateManager::StatePath() const {
     return BasePath / "appstate" / "appstate.txt";
 }
