@@ -190,9 +190,13 @@ WebTask WebApiClient::Authenticate(const Models::AccountModel* account, std::fun
         // The client must outlive the task, as with every request it starts.
         onBody = [this, onSuccess = std::move(onSuccess)](const std::string& body) {
             Models::AuthenticationResult result;
-            Models::FromJsonText(body, result);
+            try {
+                Models::FromJsonText(body, result);
+            } catch (const std::invalid_argument& unfit) {
+                throw UnfitAnswer(unfit.what());
+            }
             if (result.access_token.empty()) {
-                throw std::invalid_argument("The answer holds no token.");
+                throw UnfitAnswer("The answer holds no token.");
             }
             AuthenticationToken = result.access_token;
             onSuccess();
@@ -273,7 +277,7 @@ WebTask WebApiClient::Start(const char* method, const std::string& url, std::str
             try {
                 onBody(answer);
                 return;
-            } catch (const std::invalid_argument& unfit) {
+            } catch (const UnfitAnswer& unfit) {
                 failure = unfit.what();
             }
         }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,12 @@ public:
     // The headers of a JSON request, with the bearer token when asked for and held.
     [[nodiscard]] std::vector<std::string> SetHeaders(bool isAuthenticated) const;
 
+    // An answer of the service that does not fit what was asked for; it ends the request in failure.
+    class UnfitAnswer : public std::invalid_argument {
+    public:
+        using std::invalid_argument::invalid_argument;
+    };
+
 private:
     // Turns the body of a success into the caller's record; a body that does not parse is a failure.
     using BodyHandler = std::function<void(const std::string& body)>;
@@ -85,7 +92,11 @@ private:
         }
         return [onSuccess = std::move(onSuccess)](const std::string& body) {
             T record{};
-            Models::FromJsonText(body, record);
+            try {
+                Models::FromJsonText(body, record);
+            } catch (const std::invalid_argument& unfit) {
+                throw UnfitAnswer(unfit.what());
+            }
             onSuccess(std::move(record));
         };
     }
