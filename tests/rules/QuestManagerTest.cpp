@@ -10,6 +10,8 @@
 #include "support/ErrorLog.h"
 #include "support/TextAssets.h"
 
+#include "simulation/state/NPC.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -318,11 +320,15 @@ TEST_F(QuestManagerTest, WorldOffersTheBatchWithMazesOnlyWhenItHasNone) {
     QuestManager::Instance().QuestAvailabilities = Quests.QuestAvailabilities;
     World.Hero->ArmyRank = 2;
     World.Hero->Zone = 5;
+    for (const char* key : {"Baker", "Tinker"}) {
+        World.NPCs.push_back(std::make_shared<Simulation::NPC>(Simulation::NPC{.Key = key}));
+    }
     auto& offered = World.CreatePotentialQuests();
     ASSERT_EQ(offered.size(), 3U);
     for (const auto& quest : offered) {
         EXPECT_NE(quest->Maze, nullptr);
         EXPECT_EQ(quest->Availability.ArmyRank, 2);
+        EXPECT_TRUE(quest->NPCKey == "Baker" || quest->NPCKey == "Tinker") << quest->NPCKey;
     }
     const auto first = offered.front();
     World.CreatePotentialQuests();

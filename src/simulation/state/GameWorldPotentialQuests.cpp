@@ -7,6 +7,8 @@
 #include "simulation/mazes/MazeCreator.h"
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
+#include "simulation/state/NPC.h"
+#include "support/CryptoRandom.h"
 
 namespace Brindlemoor::Simulation {
 
@@ -24,6 +26,11 @@ std::vector<std::shared_ptr<Quest>>& GameWorld::CreatePotentialQuests() {
         quest->SpawnEnemiesAndItems(*this);
         quest->FinalizeObjectives();
         quest->CalculateProbabilityOfSuccess(*this);
+        // A world without characters yet (its story not made) offers quests without a giver.
+        if (!NPCs.empty()) {
+            quest->NPCKey =
+                NPCs[static_cast<std::size_t>(Extensions::Rnd().Next(0, static_cast<int>(NPCs.size())))]->Key;
+        }
     }
     return PotentialQuests;
 }
