@@ -202,6 +202,21 @@ const char* const AchievementGroups[] = {
     "LegacyBonus1",      "LegacyBonus2",      "LegacyBonus3",      "LegacyBonus4",      "LegacyBonus5",
     "VicesOvercome"};
 
+// The keyboard's key names of three or more letters, which the bindings show through their texts.
+const char* const LongKeyNames[] = {
+    "F10",         "F11",          "F12",          "Backspace",    "Tab",
+    "Return",      "Escape",       "Space",        "Minus",        "Equals",
+    "LeftBracket", "RightBracket", "Backslash",    "Semicolon",    "Quote",
+    "BackQuote",   "Comma",        "Period",       "Slash",        "Less",
+    "Greater",     "CapsLock",     "Numlock",      "ScrollLock",   "Print",
+    "Pause",       "Insert",       "Delete",       "Home",         "End",
+    "PageUp",      "PageDown",     "Keypad0",      "Keypad1",      "Keypad2",
+    "Keypad3",     "Keypad4",      "Keypad5",      "Keypad6",      "Keypad7",
+    "Keypad8",     "Keypad9",      "KeypadPeriod", "KeypadDivide", "KeypadMultiply",
+    "KeypadMinus", "KeypadPlus",   "KeypadEnter",  "KeypadEquals", "LeftShift",
+    "RightShift",  "LeftControl",  "RightControl", "LeftAlt",      "RightAlt",
+    "LeftCommand", "RightCommand", "Menu"};
+
 // The number of strength parameters of each skill, in skill order.
 constexpr int SkillParameters[Skills] = {1, 2, 2, 1, 1, 2, 2, 2, 1, 2, 2, 1, 3, 2, 1, 1, 1, 2,
                                          2, 1, 1, 2, 1, 1, 1, 2, 3, 2, 1, 2, 1, 3, 3, 2, 2, 2};
@@ -284,10 +299,27 @@ std::vector<Lookup> FixedLookups() {
         {"QUESTSTORY", "Text_FirstStory"},
         {"QUESTSTORY", "Text_KingRodentIntro"},
         {"QUESTSTORY", "Text_NoMoreVices"},
+        {"ITEMS", "Item_Noun", 120},
+        {"ITEMS", "Rodent_Specific", RodentTypes},
+        {"ITEMS", "Text_Item_Bonus", 9, {"{Value}"}},
+        {"ITEMS", "Text_Item_BonusDescription", 9},
+        {"ITEMS", "Text_Item_Secondary_Bonus", 19, {"{Value}"}},
+        {"ITEMS", "Text_Item_Special_Effects", 82, {}, {"{Value}", "{Rounded}"}},
+        {"ITEMS", "Text_Max_Value", 1, {"{Value}"}},
+        {"ITEMS", "Item_Epic_Name"},
+        {"ITEMS", "Item_Story"},
+        {"OPTIONS", "AutoPlayerOptions", 12},
+        {"STRATEGY", "StrategyModeOn", 2},
+        {"INPUT", "Action_Texts", 27},
+        {"INPUT", "Action_Texts_Positive", 27},
+        {"INPUT", "Action_Texts_Negative", 27},
     };
     for (const char* group : AchievementGroups) {
         lookups.push_back({"ACHIEVEMENTS", Joined({group, "_Title"}), 5});
         lookups.push_back({"ACHIEVEMENTS", Joined({group, "_Description"}), 1, {"{Goal}"}});
+    }
+    for (const char* key : LongKeyNames) {
+        lookups.push_back({"INPUT", key, 1});
     }
     for (const char* kind : EnemyKinds) {
         lookups.push_back({"ENEMIES", kind, 1});
@@ -484,6 +516,35 @@ TEST_F(TextsTest, TutorialLinesUseOnlyTheMarksAndBindingsThePanelKnows) {
                 }
             }
         }
+    }
+}
+
+TEST_F(TextsTest, ItemNamesFollowTheCatalogue) {
+    // A plain name holds the picture's noun; its other parts are records of the category.
+    const auto& patterns = Record("ITEMS", "Item_Name")->Values;
+    ASSERT_EQ(patterns.size(), 6U);
+    for (const auto& entry : patterns) {
+        for (const auto& text : entry.Texts) {
+            EXPECT_NE(text.find("{Item_Noun}"), std::string::npos) << text;
+            for (const auto& part : FindPlaceholders(text)) {
+                EXPECT_NE(Record("ITEMS", part.substr(1, part.size() - 2)), nullptr) << text;
+            }
+        }
+    }
+    // Named items: one entry per family, six rows for a rodent's own family and 24 for a shared
+    // slot (armour to boots), each with its own name and story.
+    for (const char* key : {"Item_Epic_Name", "Item_Story"}) {
+        const auto& families = Record("ITEMS", key)->Values;
+        ASSERT_EQ(families.size(), 19U) << key;
+        std::set<std::string> distinct;
+        std::size_t count = 0;
+        for (std::size_t family = 0; family < families.size(); ++family) {
+            const std::size_t rows = family >= 8 && family <= 14 ? 24 : 6;
+            EXPECT_EQ(families[family].Texts.size(), rows) << key << " " << family;
+            distinct.insert(families[family].Texts.begin(), families[family].Texts.end());
+            count += families[family].Texts.size();
+        }
+        EXPECT_EQ(distinct.size(), count) << key;
     }
 }
 
