@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Brindlemoor::Simulation {
@@ -189,9 +191,44 @@ const char* const ZoneCodes[] = {"NAN", "NAC", "NAS", "NAW",  "SAN", "SAC", "SAS
                                  "AFC", "AFW", "AFS", "MDE",  "RUS", "EUS", "EUC", "EUE", "EUN",
                                  "EUW", "ASE", "ASS", "ASSE", "GRE", "PSW", "AUS", "ICE", "EVERY"};
 
+// The achievement text keys: the checker kind followed by its index where it has one.
+const char* const AchievementGroups[] = {
+    "CollectBones",      "CollectOrbs",       "CompleteQuest",     "CraftItemQuality0", "CraftItemQuality1",
+    "CraftItemQuality2", "CraftItemQuality3", "CraftItemQuality4", "CraftItemQuality5", "CraftItemSlot0",
+    "CraftItemSlot1",    "CraftItemSlot2",    "CraftItemSlot3",    "CraftItemSlot4",    "CraftItemSlot5",
+    "CraftItemSlot6",    "CraftItemSlot7",    "CraftItemSlot8",    "CollectGems0",      "CollectGems1",
+    "CollectGems2",      "CollectGems3",      "CollectSymbols",    "DealDamage",        "DealCriticalDamage",
+    "DefeatEnemies",     "DefeatBosses",      "DefeatSuperBosses", "ReachHeroLevel",    "LegacyBonus0",
+    "LegacyBonus1",      "LegacyBonus2",      "LegacyBonus3",      "LegacyBonus4",      "LegacyBonus5",
+    "VicesOvercome"};
+
+// The keyboard's key names of three or more letters, which the bindings show through their texts.
+const char* const LongKeyNames[] = {
+    "F10",         "F11",          "F12",          "Backspace",    "Tab",
+    "Return",      "Escape",       "Space",        "Minus",        "Equals",
+    "LeftBracket", "RightBracket", "Backslash",    "Semicolon",    "Quote",
+    "BackQuote",   "Comma",        "Period",       "Slash",        "Less",
+    "Greater",     "CapsLock",     "Numlock",      "ScrollLock",   "Print",
+    "Pause",       "Insert",       "Delete",       "Home",         "End",
+    "PageUp",      "PageDown",     "Keypad0",      "Keypad1",      "Keypad2",
+    "Keypad3",     "Keypad4",      "Keypad5",      "Keypad6",      "Keypad7",
+    "Keypad8",     "Keypad9",      "KeypadPeriod", "KeypadDivide", "KeypadMultiply",
+    "KeypadMinus", "KeypadPlus",   "KeypadEnter",  "KeypadEquals", "LeftShift",
+    "RightShift",  "LeftControl",  "RightControl", "LeftAlt",      "RightAlt",
+    "LeftCommand", "RightCommand", "Menu"};
+
 // The number of strength parameters of each skill, in skill order.
 constexpr int SkillParameters[Skills] = {1, 2, 2, 1, 1, 2, 2, 2, 1, 2, 2, 1, 3, 2, 1, 1, 1, 2,
                                          2, 1, 1, 2, 1, 1, 1, 2, 3, 2, 1, 2, 1, 3, 3, 2, 2, 2};
+
+// Concatenation by appending (the compiler misreads chains of operator+ on short strings).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (const auto part : parts) {
+        joined.append(part);
+    }
+    return joined;
+}
 
 std::vector<Lookup> FixedLookups() {
     std::vector<Lookup> lookups = {
@@ -256,7 +293,34 @@ std::vector<Lookup> FixedLookups() {
         {"UI", "Text_Slot_Empty"},
         {"UI", "Text_Slot_CreateCharacter"},
         {"UI", "Text_Loading_Funnies"},
+        {"QUESTSTORY", "ArmyRankTitle", 20},
+        {"QUESTSTORY", "Text_OvercomeVice", 0, {"{ViceName}"}},
+        {"QUESTSTORY", "Text_ArmyRankChanged", 0, {"{ArmyRank}"}},
+        {"QUESTSTORY", "Text_FirstStory"},
+        {"QUESTSTORY", "Text_KingRodentIntro"},
+        {"QUESTSTORY", "Text_NoMoreVices"},
+        {"ITEMS", "Item_Noun", 120},
+        {"ITEMS", "Rodent_Specific", RodentTypes},
+        {"ITEMS", "Text_Item_Bonus", 9, {"{Value}"}},
+        {"ITEMS", "Text_Item_BonusDescription", 9},
+        {"ITEMS", "Text_Item_Secondary_Bonus", 19, {"{Value}"}},
+        {"ITEMS", "Text_Item_Special_Effects", 82, {}, {"{Value}", "{Rounded}"}},
+        {"ITEMS", "Text_Max_Value", 1, {"{Value}"}},
+        {"ITEMS", "Item_Epic_Name"},
+        {"ITEMS", "Item_Story"},
+        {"OPTIONS", "AutoPlayerOptions", 12},
+        {"STRATEGY", "StrategyModeOn", 2},
+        {"INPUT", "Action_Texts", 27},
+        {"INPUT", "Action_Texts_Positive", 27},
+        {"INPUT", "Action_Texts_Negative", 27},
     };
+    for (const char* group : AchievementGroups) {
+        lookups.push_back({"ACHIEVEMENTS", Joined({group, "_Title"}), 5});
+        lookups.push_back({"ACHIEVEMENTS", Joined({group, "_Description"}), 1, {"{Goal}"}});
+    }
+    for (const char* key : LongKeyNames) {
+        lookups.push_back({"INPUT", key, 1});
+    }
     for (const char* kind : EnemyKinds) {
         lookups.push_back({"ENEMIES", kind, 1});
     }
@@ -267,15 +331,6 @@ std::vector<Lookup> FixedLookups() {
         lookups.push_back({"ENEMIES", std::string("Zone_") + zone, 1});
     }
     return lookups;
-}
-
-// Concatenation by appending (the compiler misreads chains of operator+ on short strings).
-std::string Joined(std::initializer_list<std::string_view> parts) {
-    std::string joined;
-    for (const auto part : parts) {
-        joined.append(part);
-    }
-    return joined;
 }
 
 // What one skill's stat text may hold: the five forms of each of its parameters and its active time.
@@ -392,6 +447,127 @@ TEST_F(TextsTest, VicesAreWrittenOneByOne) {
         ReplaceAll(effect, "{Value}", number);
         EXPECT_NE(questions[index].find(Joined({"(", effect, ")"})), std::string::npos)
             << index << ": " << questions[index] << " should name " << effect;
+    }
+}
+
+TEST_F(TextsTest, StoryScenesHaveAnEntryForEveryMoment) {
+    // One introduction per ten vices overcome (0 to 380), one ending per rodent, 18 tutorial pages.
+    const std::pair<const char*, const char*> keys[] = {{"QUESTSTORY", "Text_KingRodentIntro"},
+                                                        {"QUESTSTORY", "Text_NoMoreVices"},
+                                                        {"TUTORIALS", "TutorialTexts"}};
+    const std::size_t expected[] = {Vices / 10 + 1, RodentTypes, 18};
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        const TranslationRecord* record = Record(keys[i].first, keys[i].second);
+        ASSERT_NE(record, nullptr) << keys[i].second;
+        EXPECT_EQ(record->Values.size(), expected[i]) << keys[i].second;
+    }
+    // Story scenes put in no hero's name: a constant in them would be shown as it stands.
+    for (const char* key : {"Text_FirstStory", "Text_KingRodentIntro", "Text_NoMoreVices"}) {
+        for (const auto& entry : Record("QUESTSTORY", key)->Values) {
+            for (const auto& text : entry.Texts) {
+                EXPECT_EQ(text.find("@@"), std::string::npos) << key << ": " << text;
+            }
+        }
+    }
+}
+
+TEST_F(TextsTest, TutorialLinesUseOnlyTheMarksAndBindingsThePanelKnows) {
+    const std::set<std::string> twoWay = {"MoveHorizontal",     "MoveVertical",     "ScrollTextVertical",
+                                          "MoveHorizontalMenu", "MoveVerticalMenu", "ScrollTextHorizontal"};
+    const std::set<std::string> oneWay = {"Attack",           "Skill0",
+                                          "Skill1",           "Skill2",
+                                          "Skill3",           "Skill4",
+                                          "Skill5",           "Confirm",
+                                          "Cancel",           "DeleteSaveFile",
+                                          "EnterLetter",      "DeleteLetter",
+                                          "ConfirmName",      "Help",
+                                          "Options",          "OpenMobileDevice",
+                                          "NextMobileScreen", "PreviousMobileScreen",
+                                          "MobileTabRight",   "MobileTabLeft",
+                                          "OpenPowerUpPanel"};
+    const auto& pages = Record("TUTORIALS", "TutorialTexts")->Values;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        ASSERT_FALSE(pages[page].Texts.empty()) << page;
+        for (const auto& line : pages[page].Texts) {
+            const std::string where = Joined({"page ", std::to_string(page), ": ", line});
+            EXPECT_TRUE(FindPlaceholders(line).empty()) << where;
+            // A mark is "KB#" or "JS#" at the start and the only "#" of the line.
+            const auto hash = line.find('#');
+            if (hash != std::string::npos) {
+                EXPECT_TRUE(line.starts_with("KB#") || line.starts_with("JS#")) << where;
+                EXPECT_EQ(line.find('#', hash + 1), std::string::npos) << where;
+            }
+            // A binding names an action, with the direction for the two-way ones, and the device
+            // that its line is marked for.
+            for (auto at = line.find("@@"); at != std::string::npos; at = line.find("@@", at)) {
+                const auto end = line.find("@@", at + 2);
+                ASSERT_NE(end, std::string::npos) << where;
+                const std::string name = line.substr(at + 2, end - at - 2);
+                at = end + 2;
+                const bool key = name.starts_with("Key_");
+                EXPECT_TRUE(key || name.starts_with("Joy_")) << where;
+                EXPECT_TRUE(line.starts_with(key ? "KB#" : "JS#")) << where;
+                std::string action = name.substr(4);
+                if (action.ends_with("_0") || action.ends_with("_1")) {
+                    action.resize(action.size() - 2);
+                    EXPECT_TRUE(twoWay.contains(action)) << where;
+                } else {
+                    EXPECT_TRUE(oneWay.contains(action)) << where;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TextsTest, ItemNamesFollowTheCatalogue) {
+    // A plain name holds the picture's noun; its other parts are records of the category.
+    const auto& patterns = Record("ITEMS", "Item_Name")->Values;
+    ASSERT_EQ(patterns.size(), 6U);
+    for (const auto& entry : patterns) {
+        for (const auto& text : entry.Texts) {
+            EXPECT_NE(text.find("{Item_Noun}"), std::string::npos) << text;
+            for (const auto& part : FindPlaceholders(text)) {
+                EXPECT_NE(Record("ITEMS", part.substr(1, part.size() - 2)), nullptr) << text;
+            }
+        }
+    }
+    // Named items: one entry per family, six rows for a rodent's own family and 24 for a shared
+    // slot (armour to boots), each with its own name and story.
+    for (const char* key : {"Item_Epic_Name", "Item_Story"}) {
+        const auto& families = Record("ITEMS", key)->Values;
+        ASSERT_EQ(families.size(), 19U) << key;
+        std::set<std::string> distinct;
+        std::size_t count = 0;
+        for (std::size_t family = 0; family < families.size(); ++family) {
+            const std::size_t rows = family >= 8 && family <= 14 ? 24 : 6;
+            EXPECT_EQ(families[family].Texts.size(), rows) << key << " " << family;
+            distinct.insert(families[family].Texts.begin(), families[family].Texts.end());
+            count += families[family].Texts.size();
+        }
+        EXPECT_EQ(distinct.size(), count) << key;
+    }
+}
+
+TEST_F(TextsTest, CharacterNamesAndHeroStoriesRenderCompletely) {
+    const char* const keys[] = {
+        "NPC_RODENT_KING",  "NPC_DAUGHTER_1", "NPC_DAUGHTER_2",   "NPC_SON_1",          "NPC_SON_2",
+        "NPC_GREAT_SHAMAN", "NPC_SHAMAN_1",   "NPC_SHAMAN_2",     "NPC_HIGH_PRIESTESS", "NPC_PRIESTESS_1",
+        "NPC_PRIESTESS_2",  "NPC_GENERAL_1",  "NPC_GENERAL_2",    "NPC_CAPTAIN_1",      "NPC_CAPTAIN_2",
+        "NPC_CORPORAL_1",   "NPC_CORPORAL_2", "NPC_LIEUTENANT_1", "NPC_LIEUTENANT_2",   "NPC_MAJOR_1",
+        "NPC_MAJOR_2",      "Story_Intro",    "Story_Chapter2",   "Story_Ending"};
+    for (const char* key : keys) {
+        std::set<std::string> seen;
+        for (int draw = 0; draw < 30; ++draw) {
+            TranslationState state;
+            Tables->DefineTranslationState(state, "STORIES", key);
+            const std::string text = Tables->Translate(state);
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_TRUE(FindPlaceholders(text).empty()) << key << ": " << text;
+            EXPECT_EQ(text.find("@@"), std::string::npos) << key << ": " << text;
+            seen.insert(text);
+        }
+        // Names and stories are drawn from parts: thirty draws give more than a handful.
+        EXPECT_GT(seen.size(), 3U) << key;
     }
 }
 
