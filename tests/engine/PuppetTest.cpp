@@ -115,11 +115,11 @@ TEST_F(PuppetTest, SeeThroughItIsOnePictureSoThatNoPartShowsThroughAnother) {
     for (const auto& vertex : list.Vertices()) {
         EXPECT_NEAR(vertex.Premultiplied.A, 0.5F, 1e-6);
     }
-    // The picture covers x -20..40 and y 40..90 of the puppet's space; where the arm lies over the
-    // body (x 15, y 60) it is the arm's blue alone, not a mix.
+    // The picture covers x -20..40 and y 40..90 of the puppet's space (rounded up to 64 x 64 pixels);
+    // where the arm lies over the body (x 15, y 60) it is the arm's blue alone, not a mix.
     const Texture& picture = *list.Commands()[0].Source;
-    ASSERT_EQ(picture.Width(), 60);
-    ASSERT_EQ(picture.Height(), 50);
+    ASSERT_EQ(picture.Width(), 64);
+    ASSERT_EQ(picture.Height(), 64);
     EXPECT_EQ(picture.GetPixel(35, 20), (Color{0, 0, 1, 1}));
     EXPECT_EQ(picture.GetPixel(10, 10), (Color{1, 0, 0, 1})); // body alone
     EXPECT_EQ(picture.GetPixel(20, 45), (Color{0, 1, 0, 1})); // the hat

@@ -410,13 +410,18 @@ bool Puppet::Compose(const std::vector<Affine>& transforms, const std::vector<bo
     if (placed.empty()) {
         return false;
     }
-    const int width = std::max(1, static_cast<int>(std::ceil((right - left) * density)));
-    const int height = std::max(1, static_cast<int>(std::ceil((top - bottom) * density)));
+    // Sizes are rounded up, so that a pose that moves a little keeps its texture.
+    constexpr int Step = 16;
+    const int width =
+        (std::max(1, static_cast<int>(std::ceil((right - left) * density))) + Step - 1) / Step * Step;
+    const int height =
+        (std::max(1, static_cast<int>(std::ceil((top - bottom) * density))) + Step - 1) / Step * Step;
     if (!Composed || Composed->Width() != width || Composed->Height() != height) {
         Composed = Texture::Create(width, height);
-    } else {
-        Composed->Fill(Color::Clear());
     }
+    // Composed in straight colour, rows from the bottom, and handed to the texture once.
+    Canvas.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color::Clear());
+    auto& canvas = Canvas;
     ComposedArea = {left, bottom, static_cast<float>(width) / density, static_cast<float>(height) / density};
     const auto atlasPixels = Atlas->RawPixels();
     const int atlasWidth = Atlas->Width();
@@ -446,13 +451,23 @@ bool Puppet::Compose(const std::vector<Affine>& transforms, const std::vector<bo
                 if (over.A <= 0) {
                     continue;
                 }
-                const Color under = Composed->GetPixel(x, y);
+                Color& under = canvas[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                      static_cast<std::size_t>(x)];
                 const float alpha = over.A + under.A * (1 - over.A);
                 auto mix = [&](float a, float b) {
                     return (a * over.A + b * under.A * (1 - over.A)) / alpha;
                 };
-                Composed->SetPixel(x, y,
-                                   {mix(over.R, under.R), mix(over.G, under.G), mix(over.B, under.B), alpha});
+                under = {mix(over.R, under.R), mix(over.G, under.G), mix(over.B, under.B), alpha};
+            }
+        }
+    }
+    Composed->Fill(Color::Clear());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color& pixel = canvas[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                        static_cast<std::size_t>(x)];
+            if (pixel.A > 0) {
+                Composed->SetPixel(x, y, pixel);
             }
         }
     }

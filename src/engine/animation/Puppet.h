@@ -110,6 +110,7 @@ private:
     std::vector<Vec2> Pivots;   // by part, relative to its parent's pivot
     std::vector<int> EvaluationOrder;
     std::shared_ptr<Texture> Composed;
+    std::vector<Color> Canvas;
     Rect ComposedArea;
     unsigned long long BoundGeneration = 0;
     const Controller* BoundController = nullptr;
