@@ -23,7 +23,10 @@ public:
     Rect Area;
     Color Fill = Color::White();
     DrawState State;
-    void Draw(DrawList& list) override { list.AddRect(Area, GetNode().WorldTransform(), Fill, State); }
+    const Texture* Source = nullptr;
+    void Draw(DrawList& list) override {
+        list.AddQuad(Source, Area, {0, 0, 1, 1}, GetNode().WorldTransform(), Fill, State);
+    }
 };
 
 class RenderTest : public HarnessTest {
@@ -268,14 +271,20 @@ TEST_F(RenderTest, ShowsATextureChangedAtRunTime) {
 TEST_F(RenderTest, ATextureTooLargeForTheScreenIsReportedOnceAndSkipped) {
     auto huge = Texture::Create(100000, 1);
     huge->Name = "Images/huge";
+    // Drawn clipped, and followed by a block outside that clip, which must still show.
     auto build = [huge](Node& root) {
-        auto& sprite = root.AddChild().Add<SpriteRenderer>();
-        sprite.Image = Sprite::Whole(huge, 1);
-        sprite.Lit = false;
+        auto& refused = root.AddChild().Add<Block>();
+        refused.Source = huge.get();
+        refused.State = {.Space = DrawSpace::Interface, .Clip = Rect{-10, -10, 20, 20}};
+        auto& after = root.AddChild().Add<Block>();
+        after.Area = {300, 0, 100, 100};
+        after.State = {.Space = DrawSpace::Interface};
     };
     Game().ExpectLog("Texture: cannot create Images/huge");
     ASSERT_TRUE(DrawScene(build));
-    ASSERT_TRUE(DrawScene(build));
+    const auto picture = DrawScene(build);
+    ASSERT_TRUE(picture);
+    ExpectNear(At(*picture, 480 + 175, 270 - 25), {255, 255, 255}, "what follows is not clipped");
     const auto entries = ErrorLog::Instance().Entries();
     EXPECT_EQ(std::count_if(
                   entries.begin(), entries.end(),
