@@ -90,6 +90,16 @@ TEST_F(RenderTest, BlendsPremultipliedTintAndAlpha) {
         tinted.Tint = {1, 0, 0, 0.5F};
         tinted.Lit = false;
 
+        // Added light: half red on green makes yellow-green, whatever the alpha below.
+        auto& glow = root.AddChild().Add<Block>();
+        glow.Area = {-7, 3, 1, 1};
+        glow.Fill = {0.5F, 0, 0, 1};
+        glow.State = {.SortingOrder = 2, .Lit = false, .Blend = BlendMode::Additive};
+        auto& under = root.AddChild().Add<Block>();
+        under.Area = {-7.5F, 2.5F, 2, 2};
+        under.Fill = {0, 1, 0, 1};
+        under.State = {.Lit = false};
+
         Node& gone = root.AddChild();
         gone.LocalPosition = {-5, 0};
         gone.LocalScale = {0, 1};
@@ -100,6 +110,7 @@ TEST_F(RenderTest, BlendsPremultipliedTintAndAlpha) {
     ExpectNear(At(*picture, 480 + 270, 270), {128, 0, 0}, "half red over black");
     ExpectNear(At(*picture, 480 + 270 + 35, 270), {128, 0, 0}, "the turned square's corner reaches further");
     ExpectNear(At(*picture, 480 - 270, 270), {0, 0, 0}, "zero scale hides");
+    ExpectNear(At(*picture, 480 - 351, 270 - 189), {128, 255, 0}, "additive");
 }
 
 TEST_F(RenderTest, DrawsBySortingOrderThenTreeOrder) {
