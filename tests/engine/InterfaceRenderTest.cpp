@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -262,6 +263,40 @@ TEST_P(SharpTextTest, TextIsRenderedAtTheWindowsOwnPixelSize) {
     EXPECT_LE(layout.Height, body->Rectangle().Size().Y);
     // The literal body shows its tag as text.
     EXPECT_NE(layout.Lines[0].Runs[0].Text.find("<color=#ff0000>"), std::string::npos);
+}
+
+// A panel that acts on the confirm action if no panel before it has.
+struct ConfirmPanel : Component {
+    int Acted = 0;
+    void OnFrame(const FrameTime&) override {
+        if (Input::Instance().GetPlayer().ConsumeButtonDown(0)) {
+            ++Acted;
+        }
+    }
+};
+
+TEST_F(InterfaceRenderTest, KeysReachTheGameThroughThePlatformAndAPressActsOnOnePanel) {
+    InputConfiguration config;
+    config.Actions = {{0, "Confirm", ActionKind::Button}};
+    ControllerMap keys;
+    keys.Type = ControllerType::Keyboard;
+    keys.Add({.ActionId = 0,
+              .Type = ElementType::Button,
+              .ElementId = static_cast<int>(KeyCode::Return),
+              .Code = KeyCode::Return});
+    config.DefaultMaps = {keys};
+    Input::Instance().Configure(config);
+    ConfirmPanel* first = nullptr;
+    ConfirmPanel* second = nullptr;
+    Show([&](Node& canvas) {
+        first = &canvas.AddChild("First").Add<ConfirmPanel>();
+        second = &canvas.AddChild("Second").Add<ConfirmPanel>();
+    });
+    Game().PressKey(SDLK_RETURN);
+    Game().PressKey(SDLK_RETURN);
+    EXPECT_EQ(first->Acted, 2); // each press once, and only for the first panel to ask
+    EXPECT_EQ(second->Acted, 0);
+    Input::Instance().Configure({});
 }
 
 } // namespace

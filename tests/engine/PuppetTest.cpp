@@ -67,7 +67,6 @@ protected:
 TEST_F(PuppetTest, DrawsItsVisiblePartsBackToFrontAsOneSortedTintedSprite) {
     puppet->SortingOrder = 160;
     puppet->Tint = Color{1, 0.5F, 0.5F, 1};
-    puppet->Alpha = 0.5F;
     DrawList list;
     puppet->Draw(list);
     // body, straw hat, arm: the crown is the hidden alternative.
@@ -77,8 +76,7 @@ TEST_F(PuppetTest, DrawsItsVisiblePartsBackToFrontAsOneSortedTintedSprite) {
         EXPECT_EQ(command.State.Space, DrawSpace::Interface);
     }
     for (const auto& vertex : list.Vertices()) {
-        EXPECT_NEAR(vertex.Premultiplied.A, 0.5F, 1e-6);
-        EXPECT_NEAR(vertex.Premultiplied.G, 0.25F, 1e-6);
+        EXPECT_NEAR(vertex.Premultiplied.G, 0.5F, 1e-6);
     }
     // The body's image spans x 80..120 and y 40..80 (y up) once placed at x 100; the arm is drawn last.
     float minX = 1e9F, maxY = -1e9F;
@@ -94,6 +92,38 @@ TEST_F(PuppetTest, DrawsItsVisiblePartsBackToFrontAsOneSortedTintedSprite) {
     }
     EXPECT_NEAR(armLeft, 110, 1e-4);
     EXPECT_NEAR(puppet->Bounds().Width, 60, 1e-4); // from the body's left edge to the arm's tip
+}
+
+TEST_F(PuppetTest, SeeThroughItIsOnePictureSoThatNoPartShowsThroughAnother) {
+    // Paint the atlas: the body red, the arm blue, the straw hat green.
+    auto atlas = std::const_pointer_cast<Texture>(puppet->Definition()->Atlas);
+    auto paint = [&](int x, int yFromTop, int width, int height, Color colour) {
+        for (int y = yFromTop; y < yFromTop + height; ++y) {
+            for (int column = x; column < x + width; ++column) {
+                atlas->SetPixel(column, atlas->Height() - 1 - y, colour);
+            }
+        }
+    };
+    paint(0, 0, 40, 40, {1, 0, 0, 1});
+    paint(40, 0, 30, 10, {0, 0, 1, 1});
+    paint(0, 40, 20, 10, {0, 1, 0, 1});
+    puppet->Alpha = 0.5F;
+    DrawList list;
+    puppet->Draw(list);
+    ASSERT_EQ(list.Commands().size(), 1U);
+    ASSERT_EQ(list.Vertices().size(), 4U);
+    for (const auto& vertex : list.Vertices()) {
+        EXPECT_NEAR(vertex.Premultiplied.A, 0.5F, 1e-6);
+    }
+    // The picture covers x -20..40 and y 40..90 of the puppet's space (rounded up to 64 x 64 pixels);
+    // where the arm lies over the body (x 15, y 60) it is the arm's blue alone, not a mix.
+    const Texture& picture = *list.Commands()[0].Source;
+    ASSERT_EQ(picture.Width(), 64);
+    ASSERT_EQ(picture.Height(), 64);
+    EXPECT_EQ(picture.GetPixel(35, 20), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(picture.GetPixel(10, 10), (Color{1, 0, 0, 1})); // body alone
+    EXPECT_EQ(picture.GetPixel(20, 45), (Color{0, 1, 0, 1})); // the hat
+    EXPECT_EQ(picture.GetPixel(55, 45).A, 0);                 // nothing
 }
 
 TEST_F(PuppetTest, TheAnimatorPosesTheHierarchySwapsVariantsAndHidesParts) {

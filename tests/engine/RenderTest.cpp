@@ -23,7 +23,10 @@ public:
     Rect Area;
     Color Fill = Color::White();
     DrawState State;
-    void Draw(DrawList& list) override { list.AddRect(Area, GetNode().WorldTransform(), Fill, State); }
+    const Texture* Source = nullptr;
+    void Draw(DrawList& list) override {
+        list.AddQuad(Source, Area, {0, 0, 1, 1}, GetNode().WorldTransform(), Fill, State);
+    }
 };
 
 class RenderTest : public HarnessTest {
@@ -87,6 +90,16 @@ TEST_F(RenderTest, BlendsPremultipliedTintAndAlpha) {
         tinted.Tint = {1, 0, 0, 0.5F};
         tinted.Lit = false;
 
+        // Added light: half red on green makes yellow-green, whatever the alpha below.
+        auto& glow = root.AddChild().Add<Block>();
+        glow.Area = {-7, 3, 1, 1};
+        glow.Fill = {0.5F, 0, 0, 1};
+        glow.State = {.SortingOrder = 2, .Lit = false, .Blend = BlendMode::Additive};
+        auto& under = root.AddChild().Add<Block>();
+        under.Area = {-7.5F, 2.5F, 2, 2};
+        under.Fill = {0, 1, 0, 1};
+        under.State = {.Lit = false};
+
         Node& gone = root.AddChild();
         gone.LocalPosition = {-5, 0};
         gone.LocalScale = {0, 1};
@@ -97,6 +110,7 @@ TEST_F(RenderTest, BlendsPremultipliedTintAndAlpha) {
     ExpectNear(At(*picture, 480 + 270, 270), {128, 0, 0}, "half red over black");
     ExpectNear(At(*picture, 480 + 270 + 35, 270), {128, 0, 0}, "the turned square's corner reaches further");
     ExpectNear(At(*picture, 480 - 270, 270), {0, 0, 0}, "zero scale hides");
+    ExpectNear(At(*picture, 480 - 351, 270 - 189), {128, 255, 0}, "additive");
 }
 
 TEST_F(RenderTest, DrawsBySortingOrderThenTreeOrder) {
@@ -268,14 +282,20 @@ TEST_F(RenderTest, ShowsATextureChangedAtRunTime) {
 TEST_F(RenderTest, ATextureTooLargeForTheScreenIsReportedOnceAndSkipped) {
     auto huge = Texture::Create(100000, 1);
     huge->Name = "Images/huge";
+    // Drawn clipped, and followed by a block outside that clip, which must still show.
     auto build = [huge](Node& root) {
-        auto& sprite = root.AddChild().Add<SpriteRenderer>();
-        sprite.Image = Sprite::Whole(huge, 1);
-        sprite.Lit = false;
+        auto& refused = root.AddChild().Add<Block>();
+        refused.Source = huge.get();
+        refused.State = {.Space = DrawSpace::Interface, .Clip = Rect{-10, -10, 20, 20}};
+        auto& after = root.AddChild().Add<Block>();
+        after.Area = {300, 0, 100, 100};
+        after.State = {.Space = DrawSpace::Interface};
     };
     Game().ExpectLog("Texture: cannot create Images/huge");
     ASSERT_TRUE(DrawScene(build));
-    ASSERT_TRUE(DrawScene(build));
+    const auto picture = DrawScene(build);
+    ASSERT_TRUE(picture);
+    ExpectNear(At(*picture, 480 + 175, 270 - 25), {255, 255, 255}, "what follows is not clipped");
     const auto entries = ErrorLog::Instance().Entries();
     EXPECT_EQ(std::count_if(
                   entries.begin(), entries.end(),

@@ -24,17 +24,18 @@ std::filesystem::path GameProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brindlemoor";
 }
 
-// Runs a copy of the game at `program` with a private data directory and the given video driver.
-// `stopAfter`: asks the game to quit after that long, as closing its window does.
-Outcome RunGame(const std::filesystem::path& program, const std::filesystem::path& home, const char* driver,
-                const char* stopAfter = "20") {
+// Runs a copy of the game at `program` with a private data directory, the offscreen display and no
+// sound unless `environment` says otherwise ("NAME=value ..."), and asks it to quit after `stopAfter`
+// seconds, as closing its window does.
+Outcome RunGame(const std::filesystem::path& program, const std::filesystem::path& home,
+                const std::string& environment = "", const char* stopAfter = "20") {
     // Leaks are checked in process, where the graphics driver stays loaded; here it is unloaded at
     // exit and its memory would read as lost.
-    const std::string command = "cd '" + home.string() + "' && env -i XDG_DATA_HOME='" +
-                                (home / "data").string() + "' HOME='" + home.string() +
-                                "' ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=" + driver +
-                                " SDL_AUDIODRIVER=dummy timeout --preserve-status -s INT " + stopAfter +
-                                " '" + program.string() + "' 2> errors.txt";
+    const std::string command =
+        "cd '" + home.string() + "' && env -i XDG_DATA_HOME='" + (home / "data").string() + "' HOME='" +
+        home.string() + "' ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+        environment + " timeout --preserve-status -s INT " + stopAfter + " '" + program.string() +
+        "' 2> errors.txt";
     Outcome outcome;
     const int status = std::system(command.c_str());
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -60,7 +61,7 @@ protected:
 };
 
 TEST_F(StartupTest, SaysInOneLineWhatIsMissingAndExitsWithAFailure) {
-    const Outcome noAssets = RunGame(Program, Home, "offscreen");
+    const Outcome noAssets = RunGame(Program, Home);
     EXPECT_NE(noAssets.ExitCode, 0);
     EXPECT_EQ(std::count(noAssets.Errors.begin(), noAssets.Errors.end(), '\n'), 1) << noAssets.Errors;
     EXPECT_NE(noAssets.Errors.find("assets are missing"), std::string::npos) << noAssets.Errors;
@@ -71,18 +72,31 @@ TEST_F(StartupTest, SaysInOneLineWhatIsMissingAndExitsWithAFailure) {
     EXPECT_NE(line.find("assets are missing"), std::string::npos);
 
     std::filesystem::create_directories(Home / "game" / "build" / "assets");
-    const Outcome noDisplay = RunGame(Program, Home, "nosuchdriver");
-    EXPECT_NE(noDisplay.ExitCode, 0);
-    EXPECT_EQ(std::count(noDisplay.Errors.begin(), noDisplay.Errors.end(), '\n'), 1) << noDisplay.Errors;
-    EXPECT_NE(noDisplay.Errors.find("no display"), std::string::npos) << noDisplay.Errors;
+    struct Case {
+        const char* Environment;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"SDL_VIDEODRIVER=nosuchdriver", "no display"},
+        // SDL's own setting can force its software renderer, which cannot blend premultiplied colour.
+        {"SDL_RENDER_DRIVER=software", "OpenGL drawing is not available"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunGame(Program, Home, c.Environment);
+        EXPECT_NE(outcome.ExitCode, 0) << c.Environment;
+        EXPECT_EQ(std::count(outcome.Errors.begin(), outcome.Errors.end(), '\n'), 1) << outcome.Errors;
+        EXPECT_NE(outcome.Errors.find(c.Says), std::string::npos) << outcome.Errors;
+    }
 }
 
-TEST_F(StartupTest, RunsWithItsAssetsAndQuitsCleanlyWhenAsked) {
+TEST_F(StartupTest, RunsWithItsAssetsEvenWithoutSoundAndQuitsCleanlyWhenAsked) {
     std::filesystem::create_directories(Home / "game" / "build" / "assets");
-    // SDL turns the interrupt into the same quit event that closing the window sends.
-    const Outcome run = RunGame(Program, Home, "offscreen", "2");
-    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
-    EXPECT_EQ(run.Errors, "");
+    for (const char* environment : {"", "SDL_AUDIODRIVER=nosuchdriver"}) {
+        // SDL turns the interrupt into the same quit event that closing the window sends.
+        const Outcome run = RunGame(Program, Home, environment, "2");
+        EXPECT_EQ(run.ExitCode, 0) << environment << ": " << run.Errors;
+        EXPECT_EQ(run.Errors, "") << environment;
+    }
 }
 
 } // namespace

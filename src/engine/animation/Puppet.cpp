@@ -324,6 +324,15 @@ void Puppet::Draw(DrawList& list) {
         shown[index] = visible && (parent < 0 || shown[static_cast<std::size_t>(parent)]);
     }
 
+    // See-through, the parts are first put together into one picture, so that one part does not show
+    // through another.
+    if (Alpha < 1) {
+        if (Compose(transforms, shown)) {
+            list.AddQuad(Composed.get(), ComposedArea, {0, 0, 1, 1}, world, tint, state);
+        }
+        return;
+    }
+
     for (const int index : Shown->DrawOrder) {
         const auto at = static_cast<std::size_t>(index);
         const PuppetPart& part = Shown->Parts[at];
@@ -356,6 +365,114 @@ void Puppet::Draw(DrawList& list) {
                       atlas.Height / height};
         list.AddQuad(Atlas.get(), local, uv, placed, tint, state);
     }
+}
+
+bool Puppet::Compose(const std::vector<Affine>& transforms, const std::vector<bool>& shown) {
+    const float unit = UnitsPerSource();
+    // Canvas pixels a unit of the node's space: the atlas's own density.
+    const float density = Shown->Scale / unit;
+    struct Placed {
+        const PuppetPart* Part;
+        Affine ToAtlas;       // from the node's space to atlas pixels (x right, y down from the top)
+        float X0, Y0, X1, Y1; // the part's extent in the node's space
+    };
+    std::vector<Placed> placed;
+    float left = 0, bottom = 0, right = 0, top = 0;
+    for (const int index : Shown->DrawOrder) {
+        const auto at = static_cast<std::size_t>(index);
+        const PuppetPart& part = Shown->Parts[at];
+        if (!shown[at] || !part.Atlas) {
+            continue;
+        }
+        const Rect local{part.Offset.X * unit, -(part.Offset.Y + part.Size.Y) * unit, part.Size.X * unit,
+                         part.Size.Y * unit};
+        const Rect& atlas = *part.Atlas;
+        // Part space to atlas pixels: x from the local rectangle's left, y down from its top.
+        const float sx = atlas.Width / local.Width, sy = atlas.Height / local.Height;
+        const Affine partToAtlas{sx, 0, 0, -sy, atlas.X - local.X * sx, atlas.Y + local.Top() * sy};
+        Placed entry{&part, partToAtlas * transforms[at].Inverse(), 0, 0, 0, 0};
+        bool first = true;
+        for (const Vec2 corner : {Vec2{local.X, local.Y}, Vec2{local.Right(), local.Y},
+                                  Vec2{local.X, local.Top()}, Vec2{local.Right(), local.Top()}}) {
+            const Vec2 p = transforms[at].Apply(corner);
+            entry.X0 = first ? p.X : std::min(entry.X0, p.X);
+            entry.X1 = first ? p.X : std::max(entry.X1, p.X);
+            entry.Y0 = first ? p.Y : std::min(entry.Y0, p.Y);
+            entry.Y1 = first ? p.Y : std::max(entry.Y1, p.Y);
+            first = false;
+        }
+        left = placed.empty() ? entry.X0 : std::min(left, entry.X0);
+        right = placed.empty() ? entry.X1 : std::max(right, entry.X1);
+        bottom = placed.empty() ? entry.Y0 : std::min(bottom, entry.Y0);
+        top = placed.empty() ? entry.Y1 : std::max(top, entry.Y1);
+        placed.push_back(entry);
+    }
+    if (placed.empty()) {
+        return false;
+    }
+    // Sizes are rounded up, so that a pose that moves a little keeps its texture.
+    constexpr int Step = 16;
+    const int width =
+        (std::max(1, static_cast<int>(std::ceil((right - left) * density))) + Step - 1) / Step * Step;
+    const int height =
+        (std::max(1, static_cast<int>(std::ceil((top - bottom) * density))) + Step - 1) / Step * Step;
+    if (!Composed || Composed->Width() != width || Composed->Height() != height) {
+        Composed = Texture::Create(width, height);
+    }
+    // Composed in straight colour, rows from the bottom, and handed to the texture once.
+    Canvas.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color::Clear());
+    auto& canvas = Canvas;
+    ComposedArea = {left, bottom, static_cast<float>(width) / density, static_cast<float>(height) / density};
+    const auto atlasPixels = Atlas->RawPixels();
+    const int atlasWidth = Atlas->Width();
+    const int atlasHeight = Atlas->Height();
+    for (const Placed& entry : placed) {
+        const Rect& region = *entry.Part->Atlas;
+        const int x0 = std::max(0, static_cast<int>(std::floor((entry.X0 - left) * density)));
+        const int x1 = std::min(width, static_cast<int>(std::ceil((entry.X1 - left) * density)));
+        const int y0 = std::max(0, static_cast<int>(std::floor((entry.Y0 - bottom) * density)));
+        const int y1 = std::min(height, static_cast<int>(std::ceil((entry.Y1 - bottom) * density)));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const Vec2 point{left + (static_cast<float>(x) + 0.5F) / density,
+                                 bottom + (static_cast<float>(y) + 0.5F) / density};
+                const Vec2 source = entry.ToAtlas.Apply(point);
+                if (source.X < region.X || source.Y < region.Y || source.X >= region.Right() ||
+                    source.Y >= region.Top()) {
+                    continue;
+                }
+                const int ax = std::clamp(static_cast<int>(source.X), 0, atlasWidth - 1);
+                const int ay = std::clamp(static_cast<int>(source.Y), 0, atlasHeight - 1);
+                const std::uint32_t rgba = atlasPixels[static_cast<std::size_t>(ay * atlasWidth + ax)];
+                const auto channel = [&](int shift) {
+                    return static_cast<float>((rgba >> shift) & 0xFF) / 255;
+                };
+                const Color over{channel(0), channel(8), channel(16), channel(24)};
+                if (over.A <= 0) {
+                    continue;
+                }
+                Color& under = canvas[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                      static_cast<std::size_t>(x)];
+                const float alpha = over.A + under.A * (1 - over.A);
+                auto mix = [&](float a, float b) {
+                    return (a * over.A + b * under.A * (1 - over.A)) / alpha;
+                };
+                under = {mix(over.R, under.R), mix(over.G, under.G), mix(over.B, under.B), alpha};
+            }
+        }
+    }
+    Composed->Fill(Color::Clear());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color& pixel = canvas[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                        static_cast<std::size_t>(x)];
+            if (pixel.A > 0) {
+                Composed->SetPixel(x, y, pixel);
+            }
+        }
+    }
+    Composed->Apply();
+    return true;
 }
 
 } // namespace Brindlemoor::Engine

@@ -99,6 +99,8 @@ private:
     // The hierarchy in force: the puppet's own nesting and the controller's attachments.
     void Rig(const Controller* controller);
     [[nodiscard]] float UnitsPerSource() const;
+    // Puts the shown parts together into one picture (Composed, covering ComposedArea of the node's space).
+    bool Compose(const std::vector<Affine>& transforms, const std::vector<bool>& shown);
 
     std::shared_ptr<const PuppetDefinition> Shown;
     std::shared_ptr<Texture> Atlas;
@@ -107,6 +109,9 @@ private:
     std::vector<int> Parents;   // by part
     std::vector<Vec2> Pivots;   // by part, relative to its parent's pivot
     std::vector<int> EvaluationOrder;
+    std::shared_ptr<Texture> Composed;
+    std::vector<Color> Canvas;
+    Rect ComposedArea;
     unsigned long long BoundGeneration = 0;
     const Controller* BoundController = nullptr;
 };

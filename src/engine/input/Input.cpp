@@ -381,6 +381,15 @@ void Input::AttachToPlatform() {
             device->Connected = false;
         }
     }
+    // A fresh start holds no key, button or finger down.
+    KeysHeld.clear();
+    MouseDown = {};
+    TouchList.clear();
+    TouchIds.clear();
+    Samples.clear();
+    if (Router != nullptr) {
+        Router->Reset();
+    }
     PlatformLinks.Clear();
     Platform& platform = Platform::Instance();
     PlatformLinks += platform.FrameStarting.Connect([this] {

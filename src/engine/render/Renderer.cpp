@@ -205,14 +205,17 @@ void Renderer::DrawCommands(const Engine::DrawList& list, std::span<const DrawCo
         if (command->Source != nullptr) {
             // The renderer's copy is refreshed here, so a texture changed at run time shows at once.
             texture = const_cast<Texture*>(command->Source)->GpuTexture(Device);
-            if (texture == nullptr) {
-                continue;
+            if (texture != nullptr) {
+                SDL_SetTextureBlendMode(texture, ToSdl(command->State.Blend));
             }
-            SDL_SetTextureBlendMode(texture, ToSdl(command->State.Blend));
         } else {
             SDL_SetRenderDrawBlendMode(Device, ToSdl(command->State.Blend));
         }
-        SDL_RenderGeometry(Device, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        // A texture the renderer refused draws nothing (it has been reported).
+        if (command->Source == nullptr || texture != nullptr) {
+            SDL_RenderGeometry(Device, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                               0);
+        }
         if (command->State.Clip) {
             SDL_RenderSetClipRect(Device, nullptr);
         }
