@@ -33,9 +33,9 @@ Outcome RunGame(const std::filesystem::path& program, const std::filesystem::pat
     // exit and its memory would read as lost.
     const std::string command =
         "cd '" + home.string() + "' && env -i XDG_DATA_HOME='" + (home / "data").string() + "' HOME='" +
-        home.string() + "' ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-        environment + " timeout --preserve-status -s INT " + stopAfter + " '" + program.string() +
-        "' 2> errors.txt";
+        home.string() + "' XDG_RUNTIME_DIR='" + home.string() +
+        "' ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + environment +
+        " timeout --preserve-status -s INT " + stopAfter + " '" + program.string() + "' 2> errors.txt";
     Outcome outcome;
     const int status = std::system(command.c_str());
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -78,6 +78,8 @@ TEST_F(StartupTest, SaysInOneLineWhatIsMissingAndExitsWithAFailure) {
     };
     const Case cases[] = {
         {"SDL_VIDEODRIVER=nosuchdriver", "no display"},
+        // Without a display SDL would draw into memory unseen.
+        {"SDL_VIDEODRIVER=", "no display"},
         // SDL's own setting can force its software renderer, which cannot blend premultiplied colour.
         {"SDL_RENDER_DRIVER=software", "OpenGL drawing is not available"},
     };

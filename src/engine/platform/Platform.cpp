@@ -10,7 +10,9 @@
 #include "support/TextAssets.h"
 
 #include <SDL.h>
+
 #include <SDL_image.h>
+#include <cstring>
 
 #include <algorithm>
 #include <cctype>
@@ -80,6 +82,16 @@ std::optional<std::string> Platform::Start(const PlatformSettings& settings) {
         return std::string("Brindlemoor cannot start: no display was found (") + SDL_GetError() + ")";
     }
     SdlStarted = true;
+    // Without a display SDL falls back to drawing into memory, and the game would run unseen. That is
+    // only wanted when it was asked for by name, as tests and tools do.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (asked == nullptr || std::strstr(asked, driver) == nullptr) {
+            Stop();
+            return std::string("Brindlemoor cannot start: no display was found");
+        }
+    }
     // Controllers and sound are welcome but not needed.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
