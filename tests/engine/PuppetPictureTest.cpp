@@ -189,6 +189,21 @@ TEST_F(PuppetPictureTest, EveryHeroPlaysEachOfItsClips) {
         EXPECT_GT(Difference(*early, *late), 1000) << skill; // a skill moves
         Play(1.2F);
     }
+    // Walking into the screen shows the back, walking out of it the front.
+    for (const char* view : {"Top_Down_Up", "Top_Down_Down"}) {
+        for (Node* hero : cast) {
+            hero->Get<Animator>()->SetBool(view, true);
+        }
+        Play(0.3F);
+        for (Node* hero : cast) {
+            EXPECT_EQ(hero->Get<Animator>()->ClipName(), view) << hero->Name(); // its own view, not the walk
+        }
+        Picture(std::string("cast_") + view);
+        for (Node* hero : cast) {
+            hero->Get<Animator>()->SetBool(view, false);
+        }
+        Play(0.3F);
+    }
     each("PickUp");
     Play(0.3F);
     Picture("cast_pickup");
