@@ -189,6 +189,40 @@ TEST_F(PuppetPictureTest, EveryHeroPlaysEachOfItsClips) {
         EXPECT_GT(Difference(*early, *late), 1000) << skill; // a skill moves
         Play(1.2F);
     }
+    // The loops that hold a skill, each started and stopped by its own triggers; the rat has none.
+    // A charge lasts while the hero is not idle.
+    cast[1]->Get<Animator>()->SetBool("IsIdle", false);
+    struct Hold {
+        const char *Start, *Stop, *State;
+    };
+    const std::array<Hold, 6> holds = {
+        {{"StartChannelingAssassinate", "StopChannelingAssassinate", "ChannelAssassinate"},
+         {"StartCharging", "StopCharging", "Charge"},
+         {"StartChannelingQuillStorm", "StopChannelingQuillStorm", "ChannelQuillStorm"},
+         {"StartChannelingMagicBeam", "StopChannelingMagicBeam", "ChannelMagicBeam"},
+         {nullptr, nullptr, "Idle"},
+         {"StartChannelingAThousandCuts", "StopChannelingAThousandCuts", "ChannelAThousandCuts"}}};
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        if (holds[i].Start) {
+            cast[i]->Get<Animator>()->SetTrigger(holds[i].Start);
+        }
+    }
+    Play(1.0F);
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        EXPECT_EQ(cast[i]->Get<Animator>()->StateName(), holds[i].State) << Heroes[i];
+    }
+    Picture("cast_held");
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        if (holds[i].Stop) {
+            cast[i]->Get<Animator>()->SetTrigger(holds[i].Stop);
+        }
+    }
+    cast[1]->Get<Animator>()->SetBool("IsIdle", true);
+    Play(0.8F);
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        EXPECT_EQ(cast[i]->Get<Animator>()->StateName(), "Idle") << Heroes[i]; // each stop clip ends
+    }
+
     // Walking into the screen shows the back, walking out of it the front.
     for (const char* view : {"Top_Down_Up", "Top_Down_Down"}) {
         for (Node* hero : cast) {
