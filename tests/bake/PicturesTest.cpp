@@ -112,9 +112,11 @@ TEST_F(PicturesTest, PuppetReassembledFromItsPartsIsTheWholeDrawing) {
         text << in.rdbuf();
         std::string svg = text.str();
         Put("puppets/whole.svg", svg);
-        // As a plain picture, without its part attributes.
-        for (std::size_t at; (at = svg.find(" data-pivot=\"")) != std::string::npos;) {
-            svg.erase(at, svg.find('"', at + 13) + 1 - at);
+        // As a plain picture, without its part attributes (hidden alternatives are drawn too).
+        for (const std::string attribute : {" data-pivot=\"", " data-slot=\"", " data-variant=\""}) {
+            for (std::size_t at; (at = svg.find(attribute)) != std::string::npos;) {
+                svg.erase(at, svg.find('"', at + attribute.size()) + 1 - at);
+            }
         }
         Put("images/whole.svg", svg);
         ASSERT_TRUE(Bake().Succeeded());

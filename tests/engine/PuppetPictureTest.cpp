@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Brindlemoor::Engine {
 namespace {
@@ -16,6 +19,8 @@ using Testing::HarnessTest;
 
 constexpr const char* Hero = "Animations/Heroes/Mouse/hero_mouse";
 constexpr const char* Fox = "Animations/Enemies/fox/enemy_fox";
+// Every hero, named by its rodent type: "Animations/Heroes/NAME/hero_name".
+constexpr std::array<const char*, 6> Heroes = {"Mouse", "Capybara", "Porcupine", "Beaver", "Rat", "Weasel"};
 
 // The baked mouse and fox, facing each other where the fight puts them (feet at y -2.8).
 class PuppetPictureTest : public HarnessTest {
@@ -129,6 +134,122 @@ TEST_F(PuppetPictureTest, TheMouseAndTheFoxStandBreatheStrikeAndFall) {
     const auto corpse = Picture("puppets_corpse");
     // The corpse is the last pose of the fall, held.
     EXPECT_LT(Difference(*fallen, *corpse), 300);
+}
+
+// The whole cast in a row, left to right, for a contact sheet of each clip; each skill pictured
+// mid-motion, where its anticipation or strike shows.
+TEST_F(PuppetPictureTest, EveryHeroPlaysEachOfItsClips) {
+    std::vector<Node*> cast;
+    Runtime::Instance().RegisterScene("Cast", [&cast](Scene& scene) {
+        scene.Root().AddChild("Camera").Add<Camera>().Background = Color::FromHex("#f3e2c6");
+        for (std::size_t i = 0; i < Heroes.size(); ++i) {
+            Node& hero = scene.Root().AddChild(Heroes[i]);
+            hero.LocalPosition = {-7.4F + 2.95F * static_cast<float>(i), -2.8F};
+            hero.Add<Puppet>().SortingOrder = 200;
+            std::string name = Heroes[i];
+            std::string lower = name;
+            for (char& c : lower) {
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+            hero.Add<Animator>().LoadController("Animations/Heroes/" + name + "/hero_" + lower);
+            cast.push_back(&hero);
+        }
+    });
+    Runtime::Instance().LoadSceneNow("Cast");
+    ASSERT_EQ(cast.size(), Heroes.size());
+    for (Node* hero : cast) {
+        ASSERT_NE(hero->Get<Animator>()->GetController(), nullptr) << hero->Name();
+    }
+    Play(0.3F);
+    const auto rest = Picture("cast_idle");
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        const int left = static_cast<int>(480 + (-7.4F + 2.95F * static_cast<float>(i) - 1.0F) * 54);
+        EXPECT_GT(InkIn(*rest, left, left + 108), 2000) << Heroes[i];
+    }
+    const auto each = [&cast](const char* trigger) {
+        for (Node* hero : cast) {
+            hero->Get<Animator>()->SetTrigger(trigger);
+        }
+    };
+    each("Attack");
+    Play(0.2F);
+    Picture("cast_attack_anticipation");
+    Play(0.1F);
+    Picture("cast_attack_strike");
+    Play(0.6F);
+    for (const char* skill : {"Skill0", "Skill1", "Skill2", "Skill3", "Skill4", "Skill5"}) {
+        each(skill);
+        Play(0.25F);
+        for (Node* hero : cast) {
+            EXPECT_EQ(hero->Get<Animator>()->StateName(), skill) << hero->Name();
+        }
+        const auto early = Picture(std::string("cast_") + skill + "_a");
+        Play(0.15F);
+        const auto late = Picture(std::string("cast_") + skill + "_b");
+        EXPECT_GT(Difference(*early, *late), 1000) << skill; // a skill moves
+        Play(1.2F);
+    }
+    // The loops that hold a skill, each started and stopped by its own triggers; the rat has none.
+    // A charge lasts while the hero is not idle.
+    cast[1]->Get<Animator>()->SetBool("IsIdle", false);
+    struct Hold {
+        const char *Start, *Stop, *State;
+    };
+    const std::array<Hold, 6> holds = {
+        {{"StartChannelingAssassinate", "StopChannelingAssassinate", "ChannelAssassinate"},
+         {"StartCharging", "StopCharging", "Charge"},
+         {"StartChannelingQuillStorm", "StopChannelingQuillStorm", "ChannelQuillStorm"},
+         {"StartChannelingMagicBeam", "StopChannelingMagicBeam", "ChannelMagicBeam"},
+         {nullptr, nullptr, "Idle"},
+         {"StartChannelingAThousandCuts", "StopChannelingAThousandCuts", "ChannelAThousandCuts"}}};
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        if (holds[i].Start) {
+            cast[i]->Get<Animator>()->SetTrigger(holds[i].Start);
+        }
+    }
+    Play(1.0F);
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        EXPECT_EQ(cast[i]->Get<Animator>()->StateName(), holds[i].State) << Heroes[i];
+    }
+    Picture("cast_held");
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        if (holds[i].Stop) {
+            cast[i]->Get<Animator>()->SetTrigger(holds[i].Stop);
+        }
+    }
+    cast[1]->Get<Animator>()->SetBool("IsIdle", true);
+    Play(0.8F);
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        EXPECT_EQ(cast[i]->Get<Animator>()->StateName(), "Idle") << Heroes[i]; // each stop clip ends
+    }
+
+    // Walking into the screen shows the back, walking out of it the front.
+    for (const char* view : {"Top_Down_Up", "Top_Down_Down"}) {
+        for (Node* hero : cast) {
+            hero->Get<Animator>()->SetBool(view, true);
+        }
+        Play(0.3F);
+        for (Node* hero : cast) {
+            EXPECT_EQ(hero->Get<Animator>()->ClipName(), view) << hero->Name(); // its own view, not the walk
+        }
+        Picture(std::string("cast_") + view);
+        for (Node* hero : cast) {
+            hero->Get<Animator>()->SetBool(view, false);
+        }
+        Play(0.3F);
+    }
+    each("PickUp");
+    Play(0.3F);
+    Picture("cast_pickup");
+    Play(1.0F);
+    each("Hurt");
+    Play(0.1F);
+    Picture("cast_hurt");
+    for (int frame = 0; frame < 90; ++frame) {
+        each("Die");
+        Game().Step();
+    }
+    Picture("cast_fallen");
 }
 
 TEST_F(PuppetPictureTest, APuppetInTheInterfaceTakesOneTintAndAlpha) {
