@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 namespace Brindlemoor::Simulation {
@@ -17,6 +19,21 @@ using Json = nlohmann::ordered_json;
 
 int DrawIndex(std::size_t count) {
     return Extensions::Rnd().Next(0, static_cast<int>(count));
+}
+
+// A text the tables lack shows its key; the miss is logged once a key, so that a screen redrawn
+// every frame does not fill the log.
+void ReportMissing(std::string_view header, std::string_view key) {
+    static std::mutex lock;
+    static std::set<std::string, std::less<>> reported;
+    std::string entry = "Missing translation: " + std::string(key) + " (" + std::string(header) + ")";
+    {
+        std::lock_guard guard(lock);
+        if (!reported.insert(entry).second) {
+            return;
+        }
+    }
+    ErrorLog::Instance().Write(entry);
 }
 
 // Placeholder keys named Adjective1 and Adjective2 draw from the key Adjective; Item_2 stays as it is.
@@ -162,6 +179,7 @@ std::string TranslationContainer::Translate(const TranslationCategory& category,
                                             std::optional<int> valueIndex) {
     const TranslationRecord* record = category.Records.Find(std::string(translationKey));
     if (record == nullptr) {
+        ReportMissing(category.Header, translationKey);
         return std::string(translationKey);
     }
     const auto& entries = record->Values;
@@ -237,7 +255,13 @@ std::string TranslationContainer::DoReplacements(std::string_view categoryKey, s
         if (IsDecimalNumber(value)) {
             replacement = value;
         } else {
-            replacement = Translate(categoryKey, value);
+            // A value may be a plain word rather than a key: look it up without reporting a miss.
+            const TranslationCategory* category = FindCategory(categoryKey);
+            if (category == nullptr) {
+                throw std::invalid_argument("TranslationContainer: Category '" + std::string(categoryKey) +
+                                            "' doesn't exist.");
+            }
+            replacement = category->Records.Contains(value) ? Translate(*category, value) : value;
             if (replacement.empty()) {
                 replacement = TranslateAnywhere(value);
             }

@@ -76,6 +76,16 @@ TEST_F(TranslationTest, LookupsAndTheirFailures) {
     }
 }
 
+TEST_F(TranslationTest, AMissingKeyShowsItselfAndIsLoggedOnceButAPlainReplacementWordIsNot) {
+    EXPECT_EQ(Container.Translate("UI", "NotWrittenYet"), "NotWrittenYet");
+    EXPECT_EQ(Container.Translate("UI", "NotWrittenYet"), "NotWrittenYet");
+    EXPECT_EQ(Container.TranslateWithReplacements("UI", "Count", {"{Value}", "2", "{Item}", "Pebble"}),
+              "2 bones, Pebble");
+    const auto entries = ErrorLog::Instance().Entries();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0], "Missing translation: NotWrittenYet (UI)");
+}
+
 TEST_F(TranslationTest, ReplacementsTakeNumbersAsTheyStandAndKeysAsTheirTexts) {
     EXPECT_EQ(Container.TranslateWithReplacements("UI", "Count", {"{Value}", "12", "{Item}", "Sword"}),
               "12 bones, Blade");
