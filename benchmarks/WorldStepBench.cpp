@@ -7,59 +7,9 @@
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
 #include "support/CryptoRandom.h"
+#include "support/allocation/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> Allocations{0};
-
-} // namespace
-
-// Counts every allocation of the program, so that the step can show it allocates nothing. The pair
-// below is malloc and free behind new and delete, which the compiler cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace Brindlemoor {
 namespace {
@@ -94,11 +44,11 @@ void WorldStep(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) {
         world.Update(dt); // settle: lists reach their sizes
     }
-    const long before = Allocations.load();
+    const long before = Testing::AllocationCount();
     for (auto _ : state) {
         world.Update(dt);
     }
-    const long allocations = Allocations.load() - before;
+    const long allocations = Testing::AllocationCount() - before;
     state.counters["entities"] = static_cast<double>(
         1 + quest->AllEnemies.size() + quest->TreasureChests.size() + quest->QuestObjectiveItems.size());
     state.counters["corridor"] = static_cast<double>(world.TransformedEntities.size());

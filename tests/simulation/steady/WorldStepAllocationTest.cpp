@@ -7,58 +7,9 @@
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
 #include "support/CryptoRandom.h"
+#include "support/allocation/CountingAllocator.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> Allocations{0};
-
-} // namespace
-
-// malloc and free behind new and delete, which the compiler cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace Brindlemoor::Simulation {
 namespace {
@@ -91,12 +42,12 @@ TEST(WorldStepAllocationTest, AQuestInProgressStepsWithoutAllocating) {
     for (int i = 0; i < 600; ++i) {
         world.Update(dt);
     }
-    const long before = Allocations.load();
+    const long before = Testing::AllocationCount();
     ASSERT_GT(before, 0); // the count sees the allocations of the set-up
     for (int i = 0; i < 3600; ++i) {
         world.Update(dt);
     }
-    EXPECT_EQ(Allocations.load() - before, 0);
+    EXPECT_EQ(Testing::AllocationCount() - before, 0);
     EXPECT_GT(quest->AllEnemies.size(), 50U);
     CryptoRandom::UseSourceFactory({});
 }

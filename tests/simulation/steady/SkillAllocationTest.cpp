@@ -1,59 +1,13 @@
 // The world step with live skill effects must not allocate once it has settled: every new and delete of
-// this test program is counted.
+// this test program is counted, which is why it has a program of its own.
 
-#include "QuestWorld.h"
+#include "simulation/QuestWorld.h"
 #include "simulation/skills/SkillDefinition.h"
 #include "simulation/skills/SkillEffect.h"
 
+#include "support/allocation/CountingAllocator.h"
+
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> Allocations{0};
-} // namespace
-
-// Every form of new and delete is replaced, so that the sanitizers see malloc paired with free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace Brindlemoor::Testing {
 namespace {
@@ -91,11 +45,11 @@ TEST(SkillAllocationTest, TheWorldStepWithLiveEffectsAllocatesNothing) {
     for (int i = 0; i < 20; ++i) {
         w.World.Update(0.05F);
     }
-    const long before = Allocations.load();
+    const long before = Testing::AllocationCount();
     for (int i = 0; i < 50; ++i) {
         w.World.Update(0.05F);
     }
-    EXPECT_EQ(Allocations.load() - before, 0);
+    EXPECT_EQ(Testing::AllocationCount() - before, 0);
     int live = 0;
     for (const auto& effect : w.World.SkillEffects) {
         live += effect->IsDead ? 0 : 1;
