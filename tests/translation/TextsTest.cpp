@@ -293,6 +293,17 @@ std::vector<Lookup> FixedLookups() {
         {"UI", "Text_Slot_Empty"},
         {"UI", "Text_Slot_CreateCharacter"},
         {"UI", "Text_Loading_Funnies"},
+        {"QUESTS", "ChanceOfSuccess_Value", 1, {"{Value}"}},
+        {"QUESTS", "Objective_Progress", 1, {"{Progress}", "{Required}"}, {"{Percentage}"}},
+        {"QUESTS", "Reward_0", 1, {"{ViceName}"}},
+        {"QUESTS", "Reward_1", 1, {"{Value}"}},
+        {"QUESTS", "Reward_2", 1, {"{Value}", "{GemCategory}"}},
+        {"QUESTS", "Reward_3", 1, {"{Value}", "{CraftingMaterial}"}},
+        {"QUESTS", "Reward_4", 1, {"{ItemSlot}"}, {"{Quality}"}},
+        {"QUESTS", "Reward_5", 1, {"{ArmyRank}"}},
+        {"QUESTS", "Reward_6", 1},
+        {"QUESTS", "Reward_7", 1},
+        {"QUESTS", "Reward_8", 1, {"{Value}", "{RuneCategory}"}},
         {"QUESTSTORY", "ArmyRankTitle", 20},
         {"QUESTSTORY", "Text_OvercomeVice", 0, {"{ViceName}"}},
         {"QUESTSTORY", "Text_ArmyRankChanged", 0, {"{ArmyRank}"}},
@@ -329,6 +340,21 @@ std::vector<Lookup> FixedLookups() {
     }
     for (const char* zone : ZoneCodes) {
         lookups.push_back({"ENEMIES", std::string("Zone_") + zone, 1});
+    }
+    // Objectives name an enemy kind (0 to 3) or a quest item (4, 5), with or without the count.
+    for (int objective = 0; objective < 6; ++objective) {
+        const std::vector<std::string> name{objective < 4 ? "{EnemyName}" : "{ItemName}"};
+        lookups.push_back({"QUESTS", "Objective_" + std::to_string(objective), 1, name, {"{Value}"}});
+        lookups.push_back({"QUESTS", "ObjectiveNV_" + std::to_string(objective), 1, name, {"{Value}"}});
+    }
+    for (int gem = 0; gem < 4; ++gem) {
+        lookups.push_back({"QUESTS", "Gem_" + std::to_string(gem), 1});
+    }
+    for (int material = 0; material < 6; ++material) {
+        lookups.push_back({"QUESTS", "CraftingMaterial_" + std::to_string(material), 1});
+    }
+    for (int slot = 0; slot < 9; ++slot) {
+        lookups.push_back({"QUESTS", "EquipSlot_" + std::to_string(slot), 1});
     }
     return lookups;
 }
