@@ -6,28 +6,9 @@
 
 namespace Brindlemoor::Simulation {
 
-SkeletonArcher::SkeletonArcher() {
-    SetUpSkeleton("SkeletonArcher");
-}
+SkeletonArcher::SkeletonArcher() : Skeleton("SkeletonArcher") {}
 
-SkeletonArcher::SkeletonArcher(Simulation::GameWorld& world) : Construct(world) {
-    SetUpSkeleton("SkeletonArcher");
-}
-
-void SkeletonArcher::Update(float dt) {
-    bool isAttacking = false;
-    if (!BeginSkeletonStep(dt, isAttacking)) {
-        return;
-    }
-    if (!isAttacking && CanWalk()) {
-        DecideWalkingDirection();
-    }
-    EndSkeletonStep(dt, isAttacking);
-}
-
-MazeEntity* SkeletonArcher::GetWalkingBlocker(float newPosition) {
-    return SkeletonWalkingBlocker(newPosition);
-}
+SkeletonArcher::SkeletonArcher(Simulation::GameWorld& world) : Skeleton(world, "SkeletonArcher") {}
 
 void SkeletonArcher::DecideWalkingDirection() {
     const Hero* hero = GameWorld != nullptr ? GameWorld->Hero.get() : nullptr;

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "simulation/characters/Construct.h"
+#include "simulation/characters/Skeleton.h"
 
 namespace Brindlemoor::Simulation {
 
 // Keeps a place behind the hero and shoots from there.
-class SkeletonArcher : public Construct {
+class SkeletonArcher : public Skeleton {
 public:
     SkeletonArcher();
     explicit SkeletonArcher(Simulation::GameWorld& world);
 
-    void Update(float dt) override;
-    MazeEntity* GetWalkingBlocker(float newPosition) override;
-    virtual void DecideWalkingDirection();
+    void DecideWalkingDirection() override;
 };
 
 } // namespace Brindlemoor::Simulation

@@ -11,28 +11,9 @@ namespace {
 constexpr float MeetReach = 5;
 } // namespace
 
-SkeletonWarrior::SkeletonWarrior() {
-    SetUpSkeleton("SkeletonWarrior");
-}
+SkeletonWarrior::SkeletonWarrior() : Skeleton("SkeletonWarrior") {}
 
-SkeletonWarrior::SkeletonWarrior(Simulation::GameWorld& world) : Construct(world) {
-    SetUpSkeleton("SkeletonWarrior");
-}
-
-void SkeletonWarrior::Update(float dt) {
-    bool isAttacking = false;
-    if (!BeginSkeletonStep(dt, isAttacking)) {
-        return;
-    }
-    if (!isAttacking && CanWalk()) {
-        DecideWalkingDirection();
-    }
-    EndSkeletonStep(dt, isAttacking);
-}
-
-MazeEntity* SkeletonWarrior::GetWalkingBlocker(float newPosition) {
-    return SkeletonWalkingBlocker(newPosition);
-}
+SkeletonWarrior::SkeletonWarrior(Simulation::GameWorld& world) : Skeleton(world, "SkeletonWarrior") {}
 
 void SkeletonWarrior::DecideWalkingDirection() {
     const Hero* hero = GameWorld != nullptr ? GameWorld->Hero.get() : nullptr;

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "simulation/characters/Construct.h"
+#include "simulation/characters/Skeleton.h"
 
 namespace Brindlemoor::Simulation {
 
 // Keeps a place in front of the hero and leaves it to meet an enemy that comes near the hero.
-class SkeletonWarrior : public Construct {
+class SkeletonWarrior : public Skeleton {
 public:
     SkeletonWarrior();
     explicit SkeletonWarrior(Simulation::GameWorld& world);
 
-    void Update(float dt) override;
-    MazeEntity* GetWalkingBlocker(float newPosition) override;
-    virtual void DecideWalkingDirection();
+    void DecideWalkingDirection() override;
 };
 
 } // namespace Brindlemoor::Simulation
