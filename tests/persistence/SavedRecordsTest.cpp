@@ -156,6 +156,20 @@ TEST(SavedRecords, ANewGamesEmptyPlanComesBackWholeAndAPlanIsNotFilledTwice) {
     EXPECT_EQ(again->StrategyPlan->RodentSpecificStrategies[2].LevelUpStrategy.CurrentSelectionIndex, 2);
 }
 
+TEST(SavedRecords, APlanMadeInPlayKeepsThePlayersChangesAcrossLoads) {
+    auto world = MakeLateGame();
+    world->StrategyPlan.reset();
+    StrategyPlan& plan = world->GetOrCreateStrategyPlan();
+    plan.IsStrategyModeOn = false;
+    plan.QuestSelectStrategy.QuestRewardScores[1] = 9;
+    plan.RodentSpecificStrategies[0].LevelUpStrategy.SelectionOrder = {1, 1};
+    const std::string written = WriteGameWorld(*world);
+    const auto again = ReadGameWorld(WriteGameWorld(*ReadGameWorld(written)));
+    EXPECT_EQ(WriteGameWorld(*again), written);
+    EXPECT_FALSE(again->StrategyPlan->IsStrategyModeOn);
+    EXPECT_EQ(again->StrategyPlan->AncientRelicStrategy.ItemSelectStrategies.size(), 19U);
+}
+
 TEST(SavedRecords, ValuesThatCannotBeHeldAreRefused) {
     const Json good = Json::parse(WriteGameWorld(*MakeLateGame()));
     const std::vector<std::function<void(Json&)>> damage{
