@@ -6,8 +6,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiRect.h"
 #include "persistence/AppStateManager.h"
+#include "shell/SceneKit.h"
 #include "shell/audio/AudioMixer.h"
 #include "shell/audio/VolumeControls.h"
+#include "shell/audio/VolumeWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +52,7 @@ protected:
     }
 
     static float Gain(std::string_view exposed) {
-        return *Audio::AudioMixer::Load("MasterMixer")->GetFloat(exposed);
+        return *Shell::AudioMixer::Load("MasterMixer")->GetFloat(exposed);
     }
 
     Simulation::AppState Saved;
@@ -63,7 +65,7 @@ TEST_F(VolumeControlsTest, ShowingASliderShowsTheStoredVolumeWithoutApplyingIt) 
     auto& music = BuildSlider<MusicVolumeSliderGameObject>();
     EXPECT_FLOAT_EQ(music.Slider->Value(), 0.25F);
     EXPECT_EQ(music.Text->Content(), "25%");
-    EXPECT_FLOAT_EQ(Gain(Audio::MusicVolume), -7);
+    EXPECT_FLOAT_EQ(Gain(Shell::MusicVolume), -7);
     EXPECT_NE(music.Mixer, nullptr);
 }
 
@@ -79,15 +81,15 @@ TEST_F(VolumeControlsTest, MovingASliderStoresTheVolumeAndSetsItsGroupInDecibels
         SCOPED_TRACE(c.Value);
         sound.Slider->SetValue(c.Value);
         EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, c.Value);
-        EXPECT_NEAR(Gain(Audio::SoundEffectsVolume), c.Decibels, 1e-3);
+        EXPECT_NEAR(Gain(Shell::SoundEffectsVolume), c.Decibels, 1e-3);
         EXPECT_EQ(sound.Text->Content(), std::to_string(std::lround(c.Value * 100)) + "%");
     }
     // Each slider has its own setting and group.
     EXPECT_FLOAT_EQ(Stored().SoundOptions.MusicVolume, 1);
-    EXPECT_FLOAT_EQ(Gain(Audio::MusicVolume), 0);
+    EXPECT_FLOAT_EQ(Gain(Shell::MusicVolume), 0);
     music.Slider->SetValue(0.5F);
     EXPECT_FLOAT_EQ(Stored().SoundOptions.MusicVolume, 0.5F);
-    EXPECT_NEAR(Gain(Audio::MusicVolume), -12.0412F, 1e-3);
+    EXPECT_NEAR(Gain(Shell::MusicVolume), -12.0412F, 1e-3);
     EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, 0.01F);
 }
 
@@ -96,19 +98,49 @@ TEST_F(VolumeControlsTest, AnIncrementStaysWithinTheSlidersRange) {
     auto& sound = BuildSlider<SoundVolumeSliderGameObject>();
     sound.IncrementValue(0.1F);
     EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, 1);
-    EXPECT_FLOAT_EQ(Gain(Audio::SoundEffectsVolume), 0);
+    EXPECT_FLOAT_EQ(Gain(Shell::SoundEffectsVolume), 0);
     sound.IncrementValue(-0.25F);
     EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, 0.75F);
     EXPECT_EQ(sound.Text->Content(), "75%");
 }
 
 TEST_F(VolumeControlsTest, StoredVolumesSetBothGroupsAndZeroIsSilent) {
-    Audio::ApplySoundOptions({.SoundVolume = 0, .MusicVolume = 0.5F});
-    EXPECT_FLOAT_EQ(Gain(Audio::SoundEffectsVolume), -80);
+    Shell::ApplySoundOptions({.SoundVolume = 0, .MusicVolume = 0.5F});
+    EXPECT_FLOAT_EQ(Gain(Shell::SoundEffectsVolume), -80);
     EXPECT_FLOAT_EQ(Engine::Audio::Instance().GroupFactor(Engine::AudioGroup::Effects), 0);
-    EXPECT_NEAR(Gain(Audio::MusicVolume), -12.0412F, 1e-3);
-    EXPECT_EQ(Audio::AudioMixer::Load("OtherMixer"), nullptr);
-    EXPECT_FALSE(Audio::AudioMixer::Load("MasterMixer")->SetFloat("Volume", 0));
+    EXPECT_NEAR(Gain(Shell::MusicVolume), -12.0412F, 1e-3);
+    EXPECT_EQ(Shell::AudioMixer::Load("OtherMixer"), nullptr);
+    EXPECT_FALSE(Shell::AudioMixer::Load("MasterMixer")->SetFloat("Volume", 0));
+}
+
+TEST_F(VolumeControlsTest, TheOptionsRowsAnswerThePlayersHand) {
+    Stored().SoundOptions.MusicVolume = 0.5F;
+    Stored().VideoOptions.IsFullScreen = true;
+    Engine::Runtime::Instance().RegisterScene("Options", [](Engine::Scene& scene) {
+        Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
+        Shell::MusicVolumeRow(canvas, {.Offset = {0, 200}}, "Music");
+        Shell::SoundVolumeRow(canvas, {}, "Sounds");
+        Shell::FullScreenRow(canvas, {.Offset = {0, -200}}, "Full screen");
+    });
+    Engine::Runtime::Instance().LoadSceneNow("Options");
+    Game().Step(40);
+    auto* music = Engine::Runtime::Instance().FindObjectOfType<MusicVolumeSliderGameObject>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->Text->Content(), "50%");
+    EXPECT_TRUE(Engine::Runtime::Instance().FindObjectOfType<FullScreenToggleGameObject>()->Toggle->IsOn());
+
+    // Where the slider begins, and a quarter of the way along it.
+    const Engine::Rect track = music->Slider->GetNode().Get<Engine::UiRect>()->CanvasBounds();
+    Game().Click({track.X + track.Width * 0.25F, track.Y + track.Height / 2});
+    EXPECT_NEAR(Stored().SoundOptions.MusicVolume, 0.25F, 0.05F);
+    EXPECT_NEAR(Gain(Shell::MusicVolume), 40 * std::log10(Stored().SoundOptions.MusicVolume), 1e-3);
+    EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, 1);
+
+    auto* screen = Engine::Runtime::Instance().FindObjectOfType<FullScreenToggleGameObject>();
+    const Engine::Rect box = screen->Toggle->GetNode().Get<Engine::UiRect>()->CanvasBounds();
+    Game().Click({box.X + 40, box.Y + box.Height / 2});
+    EXPECT_FALSE(Stored().VideoOptions.IsFullScreen);
+    EXPECT_FALSE(Engine::Platform::Instance().IsFullScreen());
 }
 
 class FullScreenTest : public VolumeControlsTest {
