@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -57,11 +59,14 @@ public:
     [[nodiscard]] bool IsOpen() const { return Opened; }
 
     // Steps the game through `seconds` of game time, paced to the driver.
-    void Run(Harness& game, double seconds) {
+    void Run(Harness& game, double seconds, const std::function<void()>& everyFrame = {}) {
         const auto frame = std::chrono::duration<double>(game.Settings().FrameSeconds / Speed);
         auto next = std::chrono::steady_clock::now();
         for (double done = 0; done < seconds; done += game.Settings().FrameSeconds) {
             game.Step();
+            if (everyFrame) {
+                everyFrame();
+            }
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
             std::this_thread::sleep_until(next);
         }
@@ -84,14 +89,23 @@ private:
     bool Opened = false;
 };
 
-// The loudness in dB below full scale of a stretch of samples; -200 for digital silence.
-double Loudness(const std::vector<float>& samples, std::size_t from, std::size_t to) {
+struct Measure {
+    double Seconds = 0;
+    // Loudness in dB below full scale; -200 for digital silence.
+    double Loudness = -200;
+    float Peak = 0;
+};
+
+Measure Measured(const std::vector<float>& samples) {
+    Measure measure{.Seconds = double(samples.size()) / DiskRecording::Rate};
     double sum = 0;
-    for (std::size_t i = from; i < to && i < samples.size(); ++i) {
-        sum += double(samples[i]) * samples[i];
+    for (const float sample : samples) {
+        sum += double(sample) * sample;
+        measure.Peak = std::max(measure.Peak, std::abs(sample));
     }
-    const double rms = std::sqrt(sum / double(std::max<std::size_t>(1, to - from)));
-    return rms > 0 ? 20 * std::log10(rms) : -200;
+    const double rms = samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+    measure.Loudness = rms > 0 ? 20 * std::log10(rms) : -200;
+    return measure;
 }
 
 class AudioOutputTest : public HarnessTest {
@@ -102,26 +116,45 @@ protected:
         Engine::Runtime::Instance().RegisterScene("Quiet", [](Engine::Scene&) {});
         Engine::Runtime::Instance().LoadSceneNow("Quiet");
     }
+
+    // Records `seconds` of the game with the given stored volumes, after `start` has set it going.
+    Measure Record(const char* name, Simulation::SoundOptions volumes, double seconds,
+                   const std::function<void()>& start, const std::function<void()>& everyFrame = {}) {
+        DiskRecording recording(Game().DataDirectory() / (std::string(name) + ".raw"));
+        EXPECT_TRUE(recording.IsOpen());
+        Shell::ApplySoundOptions(volumes);
+        start();
+        recording.Run(Game(), seconds, everyFrame);
+        const Measure measure = Measured(recording.Finish());
+        std::printf("%s: %.1f s recorded, %.1f dB, peak %.2f\n", name, measure.Seconds, measure.Loudness,
+                    double(measure.Peak));
+        return measure;
+    }
 };
 
 TEST_F(AudioOutputTest, MusicAndEffectsReachTheSpeakersAndVolumeZeroSilencesThem) {
-    DiskRecording recording(Game().DataDirectory() / "output.raw");
-    ASSERT_TRUE(recording.IsOpen());
     Engine::Node& root = Engine::Runtime::Instance().Current()->Root();
     auto& music = root.AddChild("Music").Add<GameObjects::MusicPlayerGameObject>();
     auto& channel = root.AddChild("Channel").Add<GameObjects::SoundPlayerGameObject>();
-    music.PlayMusic("Music/title_theme", true);
-    recording.Run(Game(), 3);
-    channel.Play(SoundCategory::UI, "Lightning");
-    recording.Run(Game(), 2);
-    Shell::ApplySoundOptions({.SoundVolume = 0, .MusicVolume = 0});
-    recording.Run(Game(), 3);
-    const auto samples = recording.Finish();
-    const double seconds = double(samples.size()) / DiskRecording::Rate;
-    std::printf("recorded %.1f s; loudness 0-3 s %.1f dB, 3-5 s %.1f, last 2 s %.1f\n", seconds,
-                Loudness(samples, 0, 3 * DiskRecording::Rate),
-                Loudness(samples, 3 * DiskRecording::Rate, 5 * DiskRecording::Rate),
-                Loudness(samples, samples.size() - 2 * DiskRecording::Rate, samples.size()));
+    auto theme = [&music] { music.PlayMusic("Music/title_theme", true); };
+    auto strikes = [&channel] {
+        if (!channel.IsPlaying()) {
+            channel.Play(SoundCategory::UI, "Lightning");
+        }
+    };
+
+    const Measure musicAlone = Record("music", {.SoundVolume = 0, .MusicVolume = 1}, 8, theme, strikes);
+    EXPECT_GT(musicAlone.Seconds, 4);
+    EXPECT_GT(musicAlone.Loudness, -30);
+    EXPECT_LT(musicAlone.Peak, 1.0F);
+
+    const Measure effectsAlone = Record("effects", {.SoundVolume = 1, .MusicVolume = 0}, 8, theme, strikes);
+    EXPECT_GT(effectsAlone.Loudness, -35);
+    EXPECT_LT(effectsAlone.Peak, 1.0F);
+
+    const Measure silent = Record("silent", {.SoundVolume = 0, .MusicVolume = 0}, 4, theme, strikes);
+    EXPECT_GT(silent.Seconds, 2);
+    EXPECT_EQ(silent.Peak, 0);
 }
 
 } // namespace
