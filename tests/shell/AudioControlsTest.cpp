@@ -52,7 +52,7 @@ protected:
     }
 
     static float Gain(std::string_view exposed) {
-        return *Shell::AudioMixer::Load("MasterMixer")->GetFloat(exposed);
+        return *Audio::AudioMixer::Load("MasterMixer")->GetFloat(exposed);
     }
 
     Simulation::AppState Saved;
@@ -65,7 +65,7 @@ TEST_F(VolumeControlsTest, ShowingASliderShowsTheStoredVolumeWithoutApplyingIt) 
     auto& music = BuildSlider<MusicVolumeSliderGameObject>();
     EXPECT_FLOAT_EQ(music.Slider->Value(), 0.25F);
     EXPECT_EQ(music.Text->Content(), "25%");
-    EXPECT_FLOAT_EQ(Gain(Shell::MusicVolume), -7);
+    EXPECT_FLOAT_EQ(Gain(Audio::MusicVolume), -7);
     EXPECT_NE(music.Mixer, nullptr);
 }
 
@@ -81,15 +81,15 @@ TEST_F(VolumeControlsTest, MovingASliderStoresTheVolumeAndSetsItsGroupInDecibels
         SCOPED_TRACE(c.Value);
         sound.Slider->SetValue(c.Value);
         EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, c.Value);
-        EXPECT_NEAR(Gain(Shell::SoundEffectsVolume), c.Decibels, 1e-3);
+        EXPECT_NEAR(Gain(Audio::SoundEffectsVolume), c.Decibels, 1e-3);
         EXPECT_EQ(sound.Text->Content(), std::to_string(std::lround(c.Value * 100)) + "%");
     }
     // Each slider has its own setting and group.
     EXPECT_FLOAT_EQ(Stored().SoundOptions.MusicVolume, 1);
-    EXPECT_FLOAT_EQ(Gain(Shell::MusicVolume), 0);
+    EXPECT_FLOAT_EQ(Gain(Audio::MusicVolume), 0);
     music.Slider->SetValue(0.5F);
     EXPECT_FLOAT_EQ(Stored().SoundOptions.MusicVolume, 0.5F);
-    EXPECT_NEAR(Gain(Shell::MusicVolume), -12.0412F, 1e-3);
+    EXPECT_NEAR(Gain(Audio::MusicVolume), -12.0412F, 1e-3);
     EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, 0.01F);
 }
 
@@ -98,19 +98,19 @@ TEST_F(VolumeControlsTest, AnIncrementStaysWithinTheSlidersRange) {
     auto& sound = BuildSlider<SoundVolumeSliderGameObject>();
     sound.IncrementValue(0.1F);
     EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, 1);
-    EXPECT_FLOAT_EQ(Gain(Shell::SoundEffectsVolume), 0);
+    EXPECT_FLOAT_EQ(Gain(Audio::SoundEffectsVolume), 0);
     sound.IncrementValue(-0.25F);
     EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, 0.75F);
     EXPECT_EQ(sound.Text->Content(), "75%");
 }
 
 TEST_F(VolumeControlsTest, StoredVolumesSetBothGroupsAndZeroIsSilent) {
-    Shell::ApplySoundOptions({.SoundVolume = 0, .MusicVolume = 0.5F});
-    EXPECT_FLOAT_EQ(Gain(Shell::SoundEffectsVolume), -80);
+    Audio::ApplySoundOptions({.SoundVolume = 0, .MusicVolume = 0.5F});
+    EXPECT_FLOAT_EQ(Gain(Audio::SoundEffectsVolume), -80);
     EXPECT_FLOAT_EQ(Engine::Audio::Instance().GroupFactor(Engine::AudioGroup::Effects), 0);
-    EXPECT_NEAR(Gain(Shell::MusicVolume), -12.0412F, 1e-3);
-    EXPECT_EQ(Shell::AudioMixer::Load("OtherMixer"), nullptr);
-    EXPECT_FALSE(Shell::AudioMixer::Load("MasterMixer")->SetFloat("Volume", 0));
+    EXPECT_NEAR(Gain(Audio::MusicVolume), -12.0412F, 1e-3);
+    EXPECT_EQ(Audio::AudioMixer::Load("OtherMixer"), nullptr);
+    EXPECT_FALSE(Audio::AudioMixer::Load("MasterMixer")->SetFloat("Volume", 0));
 }
 
 TEST_F(VolumeControlsTest, TheOptionsRowsAnswerThePlayersHand) {
@@ -133,7 +133,7 @@ TEST_F(VolumeControlsTest, TheOptionsRowsAnswerThePlayersHand) {
     const Engine::Rect track = music->Slider->GetNode().Get<Engine::UiRect>()->CanvasBounds();
     Game().Click({track.X + track.Width * 0.25F, track.Y + track.Height / 2});
     EXPECT_NEAR(Stored().SoundOptions.MusicVolume, 0.25F, 0.05F);
-    EXPECT_NEAR(Gain(Shell::MusicVolume), 40 * std::log10(Stored().SoundOptions.MusicVolume), 1e-3);
+    EXPECT_NEAR(Gain(Audio::MusicVolume), 40 * std::log10(Stored().SoundOptions.MusicVolume), 1e-3);
     EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, 1);
 
     auto* screen = Engine::Runtime::Instance().FindObjectOfType<FullScreenToggleGameObject>();

@@ -122,7 +122,7 @@ protected:
                    const std::function<void()>& start, const std::function<void()>& everyFrame = {}) {
         DiskRecording recording(Game().DataDirectory() / (std::string(name) + ".raw"));
         EXPECT_TRUE(recording.IsOpen());
-        Shell::ApplySoundOptions(volumes);
+        Audio::ApplySoundOptions(volumes);
         start();
         recording.Run(Game(), seconds, everyFrame);
         const Measure measure = Measured(recording.Finish());

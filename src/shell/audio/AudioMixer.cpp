@@ -3,7 +3,7 @@
 #include "simulation/state/GameOptions.h"
 #include "support/Extensions.h"
 
-namespace Brindlemoor::Shell {
+namespace Brindlemoor::Audio {
 
 namespace {
 
@@ -57,4 +57,4 @@ void ApplySoundOptions(const Simulation::SoundOptions& options) {
     mixer.SetFloat(SoundEffectsVolume, Extensions::MapVolumetoDbAttuenation(options.SoundVolume));
 }
 
-} // namespace Brindlemoor::Shell
+} // namespace Brindlemoor::Audio

@@ -15,7 +15,7 @@ namespace Brindlemoor::Simulation {
 struct SoundOptions;
 }
 
-namespace Brindlemoor::Shell {
+namespace Brindlemoor::Audio {
 
 inline constexpr std::string_view MasterMixer = "MasterMixer";
 inline constexpr std::string_view MusicGroup = "Music";
@@ -39,4 +39,4 @@ public:
 // Sets both exposed volumes from stored options (0 to 1 each).
 void ApplySoundOptions(const Simulation::SoundOptions& options);
 
-} // namespace Brindlemoor::Shell
+} // namespace Brindlemoor::Audio

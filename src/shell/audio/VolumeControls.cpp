@@ -21,7 +21,7 @@ std::string BaseSoundSliderGameObject::FormatPercent(float value) {
 }
 
 void BaseSoundSliderGameObject::OnEnabled() {
-    Mixer = Shell::AudioMixer::Load(Shell::MasterMixer);
+    Mixer = Audio::AudioMixer::Load(Audio::MasterMixer);
     if (Slider) {
         // Showing the stored value is not a change: the mixer is set at start-up and by the player.
         Slider->SetValueWithoutNotify(GetAppStateVolume());
@@ -65,7 +65,7 @@ void MusicVolumeSliderGameObject::SetAppStateVolume() {
 }
 
 void MusicVolumeSliderGameObject::SetActualVolume() {
-    SetMixerVolume(Shell::MusicVolume, Settings().SoundOptions.MusicVolume);
+    SetMixerVolume(Audio::MusicVolume, Settings().SoundOptions.MusicVolume);
 }
 
 float SoundVolumeSliderGameObject::GetAppStateVolume() const {
@@ -79,7 +79,7 @@ void SoundVolumeSliderGameObject::SetAppStateVolume() {
 }
 
 void SoundVolumeSliderGameObject::SetActualVolume() {
-    SetMixerVolume(Shell::SoundEffectsVolume, Settings().SoundOptions.SoundVolume);
+    SetMixerVolume(Audio::SoundEffectsVolume, Settings().SoundOptions.SoundVolume);
 }
 
 void FullScreenToggleGameObject::OnEnabled() {

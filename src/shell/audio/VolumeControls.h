@@ -25,7 +25,7 @@ public:
     // Set by the scene; its range is the scene's, the stored volumes run from 0 to 1.
     Engine::Handle<Engine::Slider> Slider;
     // Loaded when the control is shown.
-    Shell::AudioMixer* Mixer = nullptr;
+    Audio::AudioMixer* Mixer = nullptr;
     // The scene's bindings of the widgets to this control, which end with it.
     Connections Bindings;
 
