@@ -157,5 +157,21 @@ TEST_F(AudioOutputTest, MusicAndEffectsReachTheSpeakersAndVolumeZeroSilencesThem
     EXPECT_EQ(silent.Peak, 0);
 }
 
+TEST(BakedAudioTest, SoundsAndMusicFitTheirBudget) {
+    const std::filesystem::path assets = BRINDLEMOOR_TEST_ASSET_DIR;
+    if (!std::filesystem::exists(assets / "Music")) {
+        GTEST_SKIP() << "the assets are not baked in this build";
+    }
+    std::uintmax_t bytes = 0;
+    for (const char* folder : {"Sounds", "Music"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / folder)) {
+            if (entry.is_regular_file()) {
+                bytes += entry.file_size();
+            }
+        }
+    }
+    EXPECT_LE(bytes, 35u * 1024 * 1024);
+}
+
 } // namespace
 } // namespace Brindlemoor::Testing
