@@ -36,7 +36,7 @@ void SpawnSkillEffectViews(Engine::Node& parent, std::string_view path, int coun
     }
 }
 
-Engine::Node* SpawnVisualEffect(Engine::Node& view, std::string_view name) {
+Engine::Node* PlayVisualEffectAt(Engine::Node& view, std::string_view name) {
     Engine::Node* root = &view;
     while (root->Parent() != nullptr) {
         root = root->Parent();

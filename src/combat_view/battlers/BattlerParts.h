@@ -38,7 +38,7 @@ void SpawnSkillEffectViews(Engine::Node& parent, std::string_view path, int coun
                            const std::shared_ptr<Simulation::SkillEffect>& effect);
 
 // A one-shot effect ("Prefabs/VisualEffects/" + name) placed at the view; none when unknown.
-Engine::Node* SpawnVisualEffect(Engine::Node& view, std::string_view name);
+Engine::Node* PlayVisualEffectAt(Engine::Node& view, std::string_view name);
 
 // A light made from its template that follows the view; none when the template is unknown.
 Engine::Handle<Engine::Node> CreateBattlerLight(Engine::Node& view, std::string_view path, int direction);

@@ -72,7 +72,7 @@ bool EnemyGameObject::IsEnemyDead() const {
 // ---- creation and binding ----
 
 void EnemyGameObject::OnCreated() {
-    BattlerViewBase::OnCreated();
+    BaseCombatGameObject::OnCreated();
     BaseWalkingDirection = -1;
     Renderer = GetNode().Get<Engine::Puppet>();
     if (Renderer == nullptr) {
@@ -82,7 +82,7 @@ void EnemyGameObject::OnCreated() {
 }
 
 void EnemyGameObject::OnEnabled() {
-    BattlerViewBase::OnEnabled();
+    BaseCombatGameObject::OnEnabled();
     Animator = GetNode().Get<Engine::Animator>();
     if (Animator == nullptr) {
         Animator = &GetNode().Add<Engine::Animator>();
@@ -100,7 +100,7 @@ void EnemyGameObject::OnDestroyed() {
     RemoveBattlerLight(LightFollower);
     Subscriptions.Clear();
     ClipEvents.Clear();
-    BattlerViewBase::OnDestroyed();
+    BaseCombatGameObject::OnDestroyed();
 }
 
 void EnemyGameObject::SetEnemy(std::shared_ptr<Simulation::Enemy> enemy, int sortOrder) {
@@ -142,7 +142,7 @@ void EnemyGameObject::Subscribe(Simulation::Enemy& enemy) {
                             {.Type = FloatingTextKind::Missed, .ToFollow = &GetNode(), .Y = 2.25F});
     });
     Subscriptions += enemy.Consumed.Connect([this](Simulation::Battler&) {
-        SpawnVisualEffect(GetNode(), "damage/consume");
+        PlayVisualEffectAt(GetNode(), "damage/consume");
         Subscriptions.Clear();
         GetNode().Destroy();
     });
@@ -350,7 +350,7 @@ void EnemyGameObject::StartRevive() {
     ResetActiveAnimationTrigger();
     SetBooleans(false, false, true);
     SetAnimationTrigger("Reviving");
-    SpawnVisualEffect(GetNode(), "enemy/revive");
+    PlayVisualEffectAt(GetNode(), "enemy/revive");
 }
 
 void EnemyGameObject::RevivingAnimationFinished() {
@@ -443,7 +443,7 @@ void EnemyGameObject::StartSkill(EnemySkill skillType, double skillX, double ski
     SkillY = skillY;
     SetAnimationTrigger("Skill" + NameOf(skillType));
     if (skillType == EnemySkill::TankMode) {
-        SpawnVisualEffect(GetNode(), "enemy/tankmode");
+        PlayVisualEffectAt(GetNode(), "enemy/tankmode");
     }
     const auto* definition = DefinitionOf(skillType);
     if (!LightFollower && definition != nullptr && definition->HasBattlerLight) {

@@ -4,8 +4,8 @@
 // from the simulation's events and its clip events, with its sounds panned by its distance from the
 // hero. It reports the enemy's defeat to the world. The enemy spawner makes, steps and drops it.
 
+#include "combat_view/CombatView.h"
 #include "combat_view/battlers/BattlerSounds.h"
-#include "combat_view/battlers/BattlerViewBase.h"
 #include "engine/animation/Animator.h"
 #include "simulation/Types.h"
 #include "simulation/characters/Attack.h"
@@ -26,7 +26,7 @@ struct SkillDefinition;
 
 namespace Brindlemoor::GameObjects::CombatScene {
 
-class EnemyGameObject : public BattlerViewBase {
+class EnemyGameObject : public BaseCombatGameObject {
 public:
     static constexpr int SOUND_PLAYER_COUNT = 10;
 

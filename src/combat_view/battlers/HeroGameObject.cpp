@@ -50,6 +50,18 @@ Simulation::Hero* HeroGameObject::GetHero() const {
     return dynamic_cast<Simulation::Hero*>(Battler.Get());
 }
 
+void HeroGameObject::ChangeAlpha(float alpha) {
+    BaseCombatGameObject::ChangeAlpha(alpha);
+    if (auto* puppet = GetNode().Get<Engine::Puppet>()) {
+        puppet->Alpha = alpha;
+    }
+}
+
+float HeroGameObject::Alpha() const {
+    const auto* puppet = GetNode().Get<Engine::Puppet>();
+    return puppet != nullptr ? puppet->Alpha : 1;
+}
+
 int HeroGameObject::SortingOrder() const {
     const auto* puppet = GetNode().Get<Engine::Puppet>();
     return puppet != nullptr ? puppet->SortingOrder : 0;
@@ -69,7 +81,7 @@ bool HeroGameObject::IsQuestOver() const {
 // ---- set-up ----
 
 void HeroGameObject::OnCreated() {
-    BattlerViewBase::OnCreated();
+    BaseCombatGameObject::OnCreated();
     SoundPlayerGameObjects.Create(GetNode(), SOUND_PLAYER_COUNT);
     RestingPosition = GetNode().LocalPosition;
     TheAnimator = GetNode().Get<Engine::Animator>();
@@ -109,7 +121,7 @@ void HeroGameObject::OnDestroyed() {
     Subscriptions.Clear();
     ClipEvents.Clear();
     RemoveBattlerLight(LightFollower);
-    BattlerViewBase::OnDestroyed();
+    BaseCombatGameObject::OnDestroyed();
 }
 
 void HeroGameObject::Subscribe(Simulation::Hero& hero, Simulation::GameWorld& world) {

@@ -4,8 +4,8 @@
 // in a state whose clip never called back, lands attacks and skills at their clip events, and leaves
 // the scene when the quest is won or the hero has died. Only the fight driver steps it.
 
+#include "combat_view/CombatView.h"
 #include "combat_view/battlers/BattlerSounds.h"
-#include "combat_view/battlers/BattlerViewBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "simulation/Types.h"
@@ -32,7 +32,7 @@ class FadePanelGameObject;
 
 namespace Brindlemoor::GameObjects::CombatScene {
 
-class HeroGameObject : public BattlerViewBase {
+class HeroGameObject : public BaseCombatGameObject {
 public:
     // The sound channels of battler views: indices into SoundPlayerGameObjects.
     static constexpr int CHANNEL_VOICE = 0;
@@ -116,6 +116,10 @@ public:
     void UpdateHealthBar();
     void FinishAnimation();
     void StartChanneling(Simulation::SkillType skill);
+
+    // The hero is a puppet: its alpha goes there too.
+    void ChangeAlpha(float alpha);
+    [[nodiscard]] float Alpha() const;
 
     [[nodiscard]] Simulation::Hero* GetHero() const;
     [[nodiscard]] int SortingOrder() const;
