@@ -13,6 +13,9 @@
 #include "simulation/QuestWorld.h"
 #include "simulation/characters/Enemy.h"
 #include "simulation/characters/Hero.h"
+#include "simulation/mazes/Maze.h"
+#include "simulation/mazes/MazeCreator.h"
+#include "simulation/quests/QuestObjective.h"
 #include "simulation/state/GameWorld.h"
 #include "support/harness/HarnessTest.h"
 
@@ -103,6 +106,23 @@ protected:
     }
 
     Simulation::Hero& Hero() { return World->Hero(); }
+
+    // Replaces the corridor by a generated quest with its maze, lanes and enemies, the hero in its
+    // first cell.
+    void UseMazeQuest(Simulation::MazeAlgorithm algorithm = Simulation::MazeAlgorithm::GrowingTree) {
+        auto quest = std::make_shared<Simulation::Quest>();
+        quest->Maze = Simulation::MazeCreator().CreateMaze(algorithm, 5, 5);
+        quest->TimeOfDay = Simulation::TimeOfDay::MidDay;
+        quest->FirstZoneDifficulty = 1;
+        Simulation::QuestObjective objective;
+        objective.Category = Simulation::QuestObjectiveCategory::DefeatAllBosses;
+        quest->Objectives.push_back(objective);
+        Simulation::GameWorld elsewhere;
+        quest->SpawnEnemiesAndItems(elsewhere);
+        quest->FinalizeObjectives();
+        World->World.ChooseCurrentQuest(quest);
+        World->QuestPtr = quest;
+    }
 
     // Keys the view asked its channels for since the last clear, in order.
     std::vector<std::string> SoundKeys(const GameObjects::CombatScene::BattlerSounds& sounds) const {
