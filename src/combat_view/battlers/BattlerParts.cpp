@@ -61,11 +61,6 @@ Engine::Handle<Engine::Node> CreateBattlerLight(Engine::Node& view, std::string_
     return light;
 }
 
-void FollowWithLight(Engine::Node& light, const Engine::Node& view, int direction) {
-    static_cast<void>(direction);
-    light.SetWorldPosition(view.WorldPosition());
-}
-
 void RemoveBattlerLight(Engine::Handle<Engine::Node>& light) {
     if (Engine::Node* node = light.Get()) {
         node->SetActive(false);

@@ -3,6 +3,7 @@
 // views, lights that follow a battler, pick-up objects, the health bar and the camera shake. Each is
 // reached through the node that carries it, so that a view never holds one after it is gone.
 
+#include "combat_view/effects/EffectLights.h"
 #include "engine/core/Node.h"
 #include "simulation/Types.h"
 
@@ -42,7 +43,6 @@ Engine::Node* PlayVisualEffectAt(Engine::Node& view, std::string_view name);
 
 // A light made from its template that follows the view; none when the template is unknown.
 Engine::Handle<Engine::Node> CreateBattlerLight(Engine::Node& view, std::string_view path, int direction);
-void FollowWithLight(Engine::Node& light, const Engine::Node& view, int direction);
 // Hides and destroys the light, and forgets it.
 void RemoveBattlerLight(Engine::Handle<Engine::Node>& light);
 
