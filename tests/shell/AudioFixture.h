@@ -86,6 +86,10 @@ protected:
         for (const auto& [path, seconds] : clips) {
             WriteSilentWav(Folder / (std::string(path) + ".wav"), seconds);
         }
+        for (const char* confirm :
+             {"woo_0", "woo_1", "woo_2", "woo_3", "woo_4", "woo_5", "ok_0", "ok_1", "ok_2"}) {
+            WriteSilentWav(Folder / "Sounds/UI" / (std::string(confirm) + ".wav"), EffectSeconds);
+        }
     }
     ~AudioTest() override {
         std::error_code error;

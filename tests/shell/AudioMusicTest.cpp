@@ -5,6 +5,7 @@
 
 #include "persistence/GameWorldManager.h"
 #include "rules/StatsManager.h"
+#include "shell/SceneKit.h"
 #include "shell/audio/FanfareSoundsGameObject.h"
 #include "shell/audio/MusicPlayerGameObject.h"
 #include "simulation/characters/Hero.h"
@@ -89,6 +90,23 @@ TEST_F(MusicPlayerTest, KeepsPlayingAcrossSceneChanges) {
     auto* found = Engine::Runtime::Instance().FindObjectOfType<MusicPlayerGameObject>();
     EXPECT_EQ(found, Music);
     EXPECT_TRUE(Music->IsPlaying());
+}
+
+TEST_F(MusicPlayerTest, FollowsTheFadeOfEachScenesScreen) {
+    Music->PlayMusic("Music/title_theme", true, 0.8F);
+    Engine::Runtime::Instance().RegisterScene("FadedScene",
+                                              [](Engine::Scene& scene) { Shell::SceneCanvas(scene); });
+    Engine::Runtime::Instance().LoadSceneNow("FadedScene");
+    // The new scene fades in from black, and the music with it.
+    Game().Step(3);
+    EXPECT_GT(Music->Volume, 0);
+    EXPECT_LT(Music->Volume, 0.4F);
+    Game().Step(60);
+    EXPECT_FLOAT_EQ(Music->Volume, 0.8F);
+    GameObjects::FadePanelGameObject::FindWholeScreen()->FadeOut();
+    Game().Step(60);
+    EXPECT_FLOAT_EQ(Music->Volume, 0);
+    EXPECT_FLOAT_EQ(Music->MaxVolume, 0.8F);
 }
 
 // A fight: a hero on a quest in the Forest, the music player, and the fanfares with their channel.

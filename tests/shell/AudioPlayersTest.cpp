@@ -3,6 +3,8 @@
 
 #include "AudioFixture.h"
 
+#include "engine/ui/Widgets.h"
+#include "shell/Theme.h"
 #include "shell/audio/SoundPlayerGameObject.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +152,18 @@ TEST_F(AudioTest, TheInterfaceChannelOutlivesSceneChangesAndServesButtonsWithout
     EXPECT_TRUE(channel->IsPlaying());
     EXPECT_EQ(channel->CurrentlyPlaying->Title, "Cancel");
     EXPECT_FLOAT_EQ(channel->AudioSource->Volume(), 0.5F);
+}
+
+TEST_F(AudioTest, TheThemesWidgetsSoundThroughTheInterfaceChannel) {
+    auto& channel = Root().AddChild("Interface").Add<UISoundPlayerGameObject>();
+    Engine::Button& button = Theme::TextButton(Root(), {}, "Play");
+    button.Invoke();
+    ASSERT_TRUE(channel.IsPlaying());
+    EXPECT_EQ(channel.CurrentlyPlaying->Title, "Confirm");
+    // Once the channel is gone the widgets are silent, and nothing breaks.
+    channel.GetNode().Destroy();
+    Game().Step();
+    button.Invoke();
 }
 
 TEST_F(AudioTest, AClickSoundPrefersTheChannelOnItsOwnObject) {

@@ -14,6 +14,7 @@ namespace Brindlemoor::GameObjects {
 using Simulation::CharacterState;
 
 void FanfareSoundsGameObject::OnCreated() {
+    BaseGameObject::OnCreated();
     QuestIsCompleted = false;
     if (SoundPlayer) {
         Subscriptions += SoundPlayer->SoundFinished.Connect([this](auto&, auto&) { OnSoundFinished(); });

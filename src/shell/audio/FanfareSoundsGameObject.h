@@ -19,7 +19,7 @@ class GameWorld;
 
 namespace Brindlemoor::GameObjects {
 
-class FanfareSoundsGameObject : public Engine::Component {
+class FanfareSoundsGameObject : public BaseGameObject {
 public:
     // The fanfares' channel, set by the scene.
     Engine::Handle<SoundPlayerGameObject> SoundPlayer;

@@ -19,6 +19,7 @@ Engine::AudioSource& MusicPlayerGameObject::Source() {
 }
 
 void MusicPlayerGameObject::OnCreated() {
+    BaseGameObject::OnCreated();
     // The game is stepped while its window is hidden, so the music goes on in the background as it is.
     Source();
     auto& runtime = Engine::Runtime::Instance();

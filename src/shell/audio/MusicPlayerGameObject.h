@@ -9,13 +9,15 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
+#include "shell/objects/BaseGameObject.h"
+#include "shell/objects/FadePanelGameObject.h"
 
 #include <optional>
 #include <string_view>
 
 namespace Brindlemoor::GameObjects {
 
-class MusicPlayerGameObject : public Engine::Component {
+class MusicPlayerGameObject : public BaseGameObject, public IMusicFade {
 public:
     // Found on the object, or added when the player is created (or first plays).
     Engine::Handle<Engine::AudioSource> AudioSource;
@@ -34,7 +36,7 @@ public:
     void Mute();
     void UnMute();
     // 0 for no fade, 1 for faded out; the volume follows at once, which also lifts a mute.
-    void SetFadeValue(double fadeValue);
+    void SetFadeValue(double fadeValue) override;
 
 protected:
     void OnCreated() override;

@@ -1,6 +1,7 @@
 #include "shell/audio/SoundPlayerGameObject.h"
 
 #include "engine/core/Runtime.h"
+#include "shell/Theme.h"
 #include "shell/audio/SoundManager.h"
 
 namespace Brindlemoor::GameObjects {
@@ -15,6 +16,7 @@ Engine::AudioSource& SoundPlayerGameObject::Source() {
 }
 
 void SoundPlayerGameObject::OnCreated() {
+    BaseGameObject::OnCreated();
     // A source that the scene set keeps its own group.
     Source();
 }
@@ -76,9 +78,17 @@ void UISoundPlayerGameObject::OnCreated() {
     if (&GetNode().GetScene() != &runtime.Persistent()) {
         runtime.KeepAcrossScenes(GetNode());
     }
+    // The theme's standard widgets sound through this channel from now on.
+    Theme::SetUiSoundHandler(
+        [player = Engine::Handle<UISoundPlayerGameObject>(this)](std::string_view title) {
+            if (player) {
+                player->Play(SoundCategory::UI, title);
+            }
+        });
 }
 
 void PlaySoundOnClickGameObject::OnCreated() {
+    BaseGameObject::OnCreated();
     if (!SoundPlayer) {
         SoundPlayer = GetNode().Get<SoundPlayerGameObject>();
     }

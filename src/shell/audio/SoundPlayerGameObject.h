@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "shell/audio/SoundFile.h"
+#include "shell/objects/BaseGameObject.h"
 #include "support/Events.h"
 
 #include <memory>
@@ -19,7 +20,7 @@
 
 namespace Brindlemoor::GameObjects {
 
-class SoundPlayerGameObject : public Engine::Component {
+class SoundPlayerGameObject : public BaseGameObject {
 public:
     // Set by the scene, or added to the object when the player is created (or first plays).
     Engine::Handle<Engine::AudioSource> AudioSource;
@@ -48,14 +49,15 @@ private:
 };
 
 // The channel of interface sounds: it moves into the scene that survives scene changes when it is
-// created, and lives to the end of the process.
+// created, and lives to the end of the process. The theme's buttons, toggles and questions play their
+// sounds through it.
 class UISoundPlayerGameObject : public SoundPlayerGameObject {
 protected:
     void OnCreated() override;
 };
 
 // Plays one configured sound when its button is clicked (bind PlayOnClick to the click).
-class PlaySoundOnClickGameObject : public Engine::Component {
+class PlaySoundOnClickGameObject : public BaseGameObject {
 public:
     // When the scene leaves it empty: the channel on the same object, or else the interface channel.
     Engine::Handle<SoundPlayerGameObject> SoundPlayer;

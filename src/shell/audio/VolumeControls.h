@@ -12,12 +12,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "shell/audio/AudioMixer.h"
+#include "shell/objects/BaseGameObject.h"
 
 #include <string>
 
 namespace Brindlemoor::GameObjects {
 
-class BaseSoundSliderGameObject : public Engine::Component {
+class BaseSoundSliderGameObject : public BaseGameObject {
 public:
     // The value as a whole percentage; set by the scene.
     Engine::Handle<Engine::Text> Text;
@@ -25,6 +26,8 @@ public:
     Engine::Handle<Engine::Slider> Slider;
     // Loaded when the control is shown.
     Audio::AudioMixer* Mixer = nullptr;
+    // The scene's bindings of the widgets to this control, which end with it.
+    Connections Bindings;
 
     // Shows, stores and applies the slider's value; bound to the slider's change.
     virtual void SetValue();
@@ -60,12 +63,14 @@ public:
     void SetActualVolume() override;
 };
 
-class FullScreenToggleGameObject : public Engine::Component {
+class FullScreenToggleGameObject : public BaseGameObject {
 public:
     // Set by the scene.
     Engine::Handle<Engine::Toggle> Toggle;
     // False while the control loads the stored setting into the toggle.
     bool SetResolutuon = true;
+    // The scene's bindings of the widgets to this control, which end with it.
+    Connections Bindings;
 
     // Stores the toggle's state and re-applies the screen mode; bound to the toggle's change.
     virtual void SetValue();
@@ -78,7 +83,10 @@ public:
     static void FollowScreenMode();
 
 protected:
-    void OnCreated() override { FollowScreenMode(); }
+    void OnCreated() override {
+        BaseGameObject::OnCreated();
+        FollowScreenMode();
+    }
     void OnEnabled() override;
 };
 
