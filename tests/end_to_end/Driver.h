@@ -18,6 +18,7 @@
 #include "shell/objects/FadePanelGameObject.h"
 #include "shell/widgets/ShellWidgets.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -30,11 +31,16 @@ inline Engine::Scene& Current() {
     return *Engine::Runtime::Instance().Current();
 }
 
-// Steps until the test holds, at most `frames` frames; whether it came to hold.
+// Steps until the test holds, at most `frames` frames; whether it came to hold. While work runs
+// beside the main thread the frames wait for it a little, as real frames would.
 inline bool StepUntil(Testing::Harness& game, const std::function<bool()>& test, int frames = 600) {
     for (int i = 0; i < frames; ++i) {
         if (test()) {
             return true;
+        }
+        if (GameObjects::BackgroundWork::AnyRunning()) {
+            --i;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         game.Step();
     }
@@ -93,14 +99,35 @@ inline bool Boot(Testing::Harness& game, bool windowed = true) {
     return false;
 }
 
-// The first active node of that name in the running scene, in tree order.
-inline Engine::Node* FindNamed(std::string_view name) {
+// The first active node of that name in the running scene, in tree order; "Slot1/HardcoreSwitch" is
+// the first "HardcoreSwitch" below the first "Slot1".
+inline Engine::Node* FindNamed(std::string_view path) {
     Engine::Node* found = nullptr;
-    Current().ForEachActive([&](Engine::Node& node) {
-        if (found == nullptr && node.Name() == name) {
-            found = &node;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        Engine::Node* within = found;
+        found = nullptr;
+        Current().ForEachActive([&](Engine::Node& node) {
+            if (found != nullptr || node.Name() != name) {
+                return;
+            }
+            for (const Engine::Node* up = &node; within != nullptr && up != nullptr; up = up->Parent()) {
+                if (up == within) {
+                    found = &node;
+                    return;
+                }
+            }
+            if (within == nullptr) {
+                found = &node;
+            }
+        });
+        if (found == nullptr) {
+            return nullptr;
         }
-    });
+        start = end + 1;
+    }
     return found;
 }
 

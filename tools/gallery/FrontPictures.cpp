@@ -5,6 +5,7 @@
 
 #include "end_to_end/Driver.h"
 #include "engine/core/Runtime.h"
+#include "persistence/GameWorldManager.h"
 
 #include <array>
 #include <string>
@@ -48,8 +49,11 @@ bool ToSlotsWithHero(Harness& game) {
     if (!Driver::ClickNamed(game, "Start")) {
         return false;
     }
-    // The story scene may not exist yet; the slot screen is reached again through the menu either way.
-    Driver::StepUntil(game, [] { return Driver::Current().Name() != "NameCharacterScene"; });
+    // Once the hero is saved, straight back to the slots (the story that follows has pictures of its own).
+    Driver::StepUntil(game, [] {
+        return Managers::GameWorldManager::Instance().GameWorld != nullptr &&
+               !GameObjects::BackgroundWork::AnyRunning();
+    });
     Engine::Runtime::Instance().LoadSceneNow("SelectSaveGameScene");
     return Driver::WaitForScene(game, "SelectSaveGameScene");
 }

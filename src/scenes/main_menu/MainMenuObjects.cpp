@@ -302,8 +302,10 @@ void SaveGameSlotPanelGameObject::OnCreated() {
 
 void SaveGameSlotPanelGameObject::Select(bool isSelected) {
     IsSelected = isSelected;
+    // The chosen card stands forward in full light; the others step back a little.
     if (Frame != nullptr) {
-        Frame->Tint = isSelected ? Theme::Colors::BrassLight : Theme::Colors::Plum;
+        Frame->Tint = isSelected ? Engine::Color::White() : Engine::Color{0.72F, 0.72F, 0.72F, 1};
+        Frame->GetNode().LocalScale = isSelected ? Engine::Vec2{1.04F, 1.04F} : Engine::Vec2{1, 1};
     }
     if (FaceImage != nullptr) {
         for (auto* puppet : FaceImage->FindAllInDescendants<Engine::Puppet>(true)) {

@@ -60,7 +60,7 @@ void BuildNaming(Scene& scene) {
 
     // The keyboard: three rows of letters and a delete key, on a plum panel.
     static constexpr std::array<std::string_view, 3> Rows{"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    const float width = 10 * Key + 9 * KeyGap + 80;
+    const float width = 10 * Key + 9 * KeyGap + 130;
     Image& board = Theme::Panel(
         canvas, {.Anchor = {0.5F, 0.5F}, .Offset = {120, -130}, .Size = {width, 3 * Key + 2 * KeyGap + 80}},
         "Keyboard");

@@ -67,7 +67,8 @@ Node& Backdrop(Node& parent, std::string_view place) {
     // The ground's top edge stands near y -1.9.
     const Sprite ground = Assets::Instance().LoadSprite(folder + "4_0");
     if (ground.IsValid()) {
-        Layer(root, folder, 4, {0, 1, 2, 3}, -1.9F * CanvasPerUnit - ground.Size().Y * CanvasPerUnit / 2);
+        // The plain stretches of path: the menus stand on open ground.
+        Layer(root, folder, 4, {0}, -1.9F * CanvasPerUnit - ground.Size().Y * CanvasPerUnit / 2);
     }
     return root;
 }
