@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
+#include "scenes/Scenes.h"
 #include "support/ErrorLog.h"
 
 int main() {
@@ -13,8 +14,7 @@ int main() {
         return 1;
     }
     auto& runtime = Engine::Runtime::Instance();
-    // The start-up scene; it fills in as the game's scenes arrive.
-    runtime.RegisterScene("LoadingScene", [](Engine::Scene&) {});
+    Scenes::RegisterAll();
     runtime.LoadSceneNow("LoadingScene");
     const int code = platform.Run();
     runtime.Reset();

@@ -50,6 +50,16 @@ std::shared_ptr<Texture> Image::GreyVersion(const std::shared_ptr<Texture>& text
 
 void Image::Paint(DrawList& list, const DrawState& state, const Affine& transform, Color color) {
     const Rect rect = Rectangle().LocalRect();
+    if (Shadow && Shadow->IsValid()) {
+        Sprite shadow = *Shadow;
+        shadow.PixelsPerUnit = 1;
+        const Rect grown{rect.X - ShadowGrow + ShadowOffset.X, rect.Y - ShadowGrow + ShadowOffset.Y,
+                         rect.Width + 2 * ShadowGrow, rect.Height + 2 * ShadowGrow};
+        const Vec2 pivotFraction{shadow.Pivot.X / shadow.Region.Width, shadow.Pivot.Y / shadow.Region.Height};
+        const Vec2 offset{grown.X + pivotFraction.X * grown.Width, grown.Y + pivotFraction.Y * grown.Height};
+        list.AddSprite(shadow, transform * Affine{1, 0, 0, 1, offset.X, offset.Y}, Color{1, 1, 1, color.A},
+                       state, Vec2{grown.Width, grown.Height});
+    }
     const Sprite* sprite = Shown();
     if (sprite == nullptr) {
         Color shade = color;

@@ -27,6 +27,11 @@ public:
     bool PreserveAspect = false;
     // Drawn in shades of grey (a locked or unavailable thing).
     bool Grey = false;
+    // A sliced picture drawn behind the image, grown by ShadowGrow on every side and moved by
+    // ShadowOffset: a drop shadow that stays out of the layout.
+    std::optional<Sprite> Shadow;
+    float ShadowGrow = 0;
+    Vec2 ShadowOffset;
 
     [[nodiscard]] float FillAmount() const { return Amount; }
     void SetFillAmount(float amount) { Amount = Clamp01(amount); }
