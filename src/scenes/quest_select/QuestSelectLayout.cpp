@@ -2,6 +2,7 @@
 // it, a banner with the screen's name, the way back and the button that sets off, and the details
 // letter of the selected quest.
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,9 +28,9 @@ constexpr int MapIconCount = 40;
 constexpr float MapScale = 1.25F;
 
 QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
-    Engine::Image& letter =
-        Theme::ParchmentPanel(canvas, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-36, -10}, .Size = {640, 900}},
-                              "DetailsPanel");
+    Engine::Image& letter = Theme::ParchmentPanel(
+        canvas, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-36, -10}, .Size = {640, 900}},
+        "DetailsPanel");
     Engine::Node& node = letter.GetNode();
     node.Add<OverlayParentGameObject>();
     auto& details = node.Add<QuestAbbreviatedDetailsPanelGameObject>();
@@ -44,50 +45,59 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
     stamp.Align = Engine::TextAlign::Centre;
     stampHolder.Add<TopSecretTextGameObject>();
 
-    details.LocationText = &Theme::Label(node, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {-30, -36}, .Size = {500, 80}},
-                                         "", TextStyle::InkHeading, "Location");
+    details.LocationText = &Theme::Label(
+        node, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {-30, -36}, .Size = {500, 80}}, "",
+        TextStyle::InkHeading, "Location");
     details.LocationText->Align = Engine::TextAlign::Centre;
 
-    Engine::Button& close = Theme::TextButton(node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 28}, .Size = {300, 100}},
-                                              Theme::UiText("Text_Close"),
-                                              {.Kind = Theme::ButtonKind::Secondary, .Sound = Theme::ButtonSound::Cancel}, "Close");
+    Engine::Button& close = Theme::TextButton(
+        node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 28}, .Size = {300, 100}},
+        Theme::UiText("Text_Close"),
+        {.Kind = Theme::ButtonKind::Secondary, .Sound = Theme::ButtonSound::Cancel}, "Close");
     close.AddListener([&details] { details.Close(); });
 
-    details.TimeOfDayImage = &Theme::Picture(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -130}, .Size = {96, 96}},
-                                             "Images/UI/timeofday_symbols", "TimeOfDay");
-    details.ChanceOfSuccessText = &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {156, -136}, .Size = {444, 84}},
-                                                "", TextStyle::InkBody, "Chance");
+    details.TimeOfDayImage =
+        &Theme::Picture(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -130}, .Size = {96, 96}},
+                        "Images/UI/timeofday_symbols", "TimeOfDay");
+    details.ChanceOfSuccessText =
+        &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {156, -136}, .Size = {444, 84}}, "",
+                      TextStyle::InkBody, "Chance");
     details.ChanceOfSuccessText->VerticalAlign = Engine::TextVerticalAlign::Middle;
 
     // From the quest giver, with the face, to the hero.
-    Engine::Image& well = Theme::Well(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -246}, .Size = {170, 170}}, "FromFace");
+    Engine::Image& well = Theme::Well(
+        node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -246}, .Size = {170, 170}}, "FromFace");
     details.FromFacePanel = &BuildFacePanel(well.GetNode(), {.Stretch = true, .Inset = 8});
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {232, -246}, .Size = {368, 44}},
                  Theme::UiText("Text_QuestFrom"), TextStyle::InkBody, "FromLabel")
         .Tint = Theme::Colors::InkSoft;
-    details.FromNameText = &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {232, -290}, .Size = {368, 60}},
-                                         "", TextStyle::InkHeading, "FromName");
+    details.FromNameText =
+        &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {232, -290}, .Size = {368, 60}}, "",
+                      TextStyle::InkHeading, "FromName");
     details.FromNameText->FontSize = Theme::Sizes::Body;
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {232, -350}, .Size = {368, 40}},
                  Theme::UiText("Text_QuestTo"), TextStyle::InkBody, "ToLabel")
         .Tint = Theme::Colors::InkSoft;
-    details.HeroNameText = &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {232, -386}, .Size = {368, 44}},
-                                         "", TextStyle::InkBody, "HeroName");
+    details.HeroNameText =
+        &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {232, -386}, .Size = {368, 44}}, "",
+                      TextStyle::InkBody, "HeroName");
     details.HeroNameText->Markup = false;
 
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -444}, .Size = {560, 48}},
                  Theme::UiText("Text_QuestObjective"), TextStyle::InkHeading, "ObjectiveHeading")
         .FontSize = Theme::Sizes::Body;
-    Engine::Text& objective = Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -494}, .Size = {560, 140}},
-                                           "", TextStyle::InkBody, "Objective");
+    Engine::Text& objective =
+        Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -494}, .Size = {560, 140}}, "",
+                     TextStyle::InkBody, "Objective");
     details.QuestObjectiveTextGameObject = &objective.GetNode().Add<QuestObjectiveTextGameObject>();
     details.QuestObjectiveTextGameObject->Text = &objective;
 
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -646}, .Size = {560, 48}},
                  Theme::UiText("Text_QuestRewards"), TextStyle::InkHeading, "RewardsHeading")
         .FontSize = Theme::Sizes::Body;
-    Engine::Text& rewards = Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -696}, .Size = {560, 64}},
-                                         "", TextStyle::InkBody, "Rewards");
+    Engine::Text& rewards =
+        Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -696}, .Size = {560, 64}}, "",
+                     TextStyle::InkBody, "Rewards");
     details.QuestRewardTextGameObject = &rewards.GetNode().Add<QuestRewardTextGameObject>();
     details.QuestRewardTextGameObject->Text = &rewards;
 
@@ -98,12 +108,13 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
 } // namespace
 
 void BuildQuestSelectScene(Engine::Scene& scene) {
-    Engine::Node& canvas = Scenes::SceneCanvas(scene);
+    Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
     Theme::Picture(canvas, {.Stretch = true}, Theme::Sprites::Well(), "Backdrop").PreserveAspect = false;
 
     Engine::Node& map = Theme::Group(canvas, {.Offset = {0, -10}, .Size = {1440, 720}}, "Map");
     map.LocalScale = {MapScale, MapScale};
-    Theme::Picture(map, {.Stretch = true}, "Images/UI/quest_select/world_map", "Parchment").PreserveAspect = false;
+    Theme::Picture(map, {.Stretch = true}, "Images/UI/quest_select/world_map", "Parchment").PreserveAspect =
+        false;
 
     auto& layout = canvas.Add<ScreenLayoutGameObject>();
     const auto sheet = Engine::Assets::Instance().LoadSheet("Images/UI/quest_select/map_icons");
@@ -125,13 +136,16 @@ void BuildQuestSelectScene(Engine::Scene& scene) {
     }
     layout.RodentFace = &Theme::Picture(map, {.Size = {84, 84}}, Engine::Sprite{}, "RodentFace");
 
-    Engine::Image& banner = Theme::Panel(canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -18}, .Size = {760, 104}}, "Banner");
-    Theme::Label(banner.GetNode(), {.Stretch = true, .Inset = 12}, Theme::UiText("Text_QuestSelect_Title"), TextStyle::Heading)
+    Engine::Image& banner = Theme::Panel(
+        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -18}, .Size = {760, 104}}, "Banner");
+    Theme::Label(banner.GetNode(), {.Stretch = true, .Inset = 12}, Theme::UiText("Text_QuestSelect_Title"),
+                 TextStyle::Heading)
         .Align = Engine::TextAlign::Centre;
 
-    Engine::Button& back = Theme::TextButton(canvas, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {36, 30}, .Size = {300, 104}},
-                                             Theme::UiText("Text_MainMenu"),
-                                             {.Kind = Theme::ButtonKind::Secondary, .Sound = Theme::ButtonSound::Cancel}, "Back");
+    Engine::Button& back = Theme::TextButton(
+        canvas, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {36, 30}, .Size = {300, 104}},
+        Theme::UiText("Text_MainMenu"),
+        {.Kind = Theme::ButtonKind::Secondary, .Sound = Theme::ButtonSound::Cancel}, "Back");
     auto& backScene = back.GetNode().Add<ChangeSceneOnClickGameObject>();
     backScene.SceneName = "MainMenuScene";
     back.AddListener([&backScene] { backScene.OnClick(); });
@@ -139,8 +153,9 @@ void BuildQuestSelectScene(Engine::Scene& scene) {
     auto& details = BuildDetails(canvas);
     layout.AbbreviatedDetailsPanel = &details;
 
-    Engine::Button& go = Theme::TextButton(canvas, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-36, 30}, .Size = {420, 116}},
-                                           Theme::UiText("Text_StartQuest"), {.Kind = Theme::ButtonKind::Primary}, "Continue");
+    Engine::Button& go = Theme::TextButton(
+        canvas, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-36, 30}, .Size = {420, 116}},
+        Theme::UiText("Text_StartQuest"), {.Kind = Theme::ButtonKind::Primary}, "Continue");
     auto& start = go.GetNode().Add<ContinueButtonGameObject>();
     start.ScreenLayoutGameObject = &layout;
     start.QuestAbbreviatedDetailsPanelGameObject = &details;
@@ -152,6 +167,7 @@ void BuildQuestSelectScene(Engine::Scene& scene) {
 
 namespace Brindlemoor::Scenes {
 void RegisterQuestSelectScene() {
-    Engine::Runtime::Instance().RegisterScene("QuestSelectScene", GameObjects::QuestSelectScene::BuildQuestSelectScene);
+    Engine::Runtime::Instance().RegisterScene("QuestSelectScene",
+                                              GameObjects::QuestSelectScene::BuildQuestSelectScene);
 }
 } // namespace Brindlemoor::Scenes

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Node.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -29,7 +30,9 @@ namespace {
 
 constexpr std::string_view MapIconsPath = "Images/UI/quest_select/map_icons";
 
-Simulation::GameWorld* CurrentWorld() { return Managers::GameWorldManager::Instance().GameWorld.get(); }
+Simulation::GameWorld* CurrentWorld() {
+    return Managers::GameWorldManager::Instance().GameWorld.get();
+}
 
 bool SuperBossIsDead(const Simulation::Quest& quest) {
     const auto boss = std::find_if(quest.AllEnemies.begin(), quest.AllEnemies.end(),
@@ -71,25 +74,39 @@ std::vector<bool> ListedQuests(const std::vector<std::shared_ptr<Simulation::Que
 std::optional<int> MapIconFrame(const Simulation::Quest& quest) {
     using Simulation::QuestLocation;
     switch (quest.Availability.QuestLocation) {
-    case QuestLocation::Forest: return 12;
-    case QuestLocation::Mountain: return 13;
-    case QuestLocation::Snow: return 14;
-    case QuestLocation::Desert: return 15;
-    case QuestLocation::Sewer: return 16;
-    case QuestLocation::City: return 17;
-    case QuestLocation::CruiseShip: return 18;
-    case QuestLocation::Volcano: return 19;
-    case QuestLocation::Jungle: return 20;
-    case QuestLocation::Grassland: return 21;
-    case QuestLocation::Beach: return 22;
-    case QuestLocation::Cave: return 23;
-    case QuestLocation::Savanna: return std::nullopt;
+    case QuestLocation::Forest:
+        return 12;
+    case QuestLocation::Mountain:
+        return 13;
+    case QuestLocation::Snow:
+        return 14;
+    case QuestLocation::Desert:
+        return 15;
+    case QuestLocation::Sewer:
+        return 16;
+    case QuestLocation::City:
+        return 17;
+    case QuestLocation::CruiseShip:
+        return 18;
+    case QuestLocation::Volcano:
+        return 19;
+    case QuestLocation::Jungle:
+        return 20;
+    case QuestLocation::Grassland:
+        return 21;
+    case QuestLocation::Beach:
+        return 22;
+    case QuestLocation::Cave:
+        return 23;
+    case QuestLocation::Savanna:
+        return std::nullopt;
     }
     return std::nullopt;
 }
 
 bool ScreenLayoutGameObject::IsListed(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < Listed.size() && Listed[static_cast<std::size_t>(index)];
+    return index >= 0 && static_cast<std::size_t>(index) < Listed.size() &&
+           Listed[static_cast<std::size_t>(index)];
 }
 
 void ScreenLayoutGameObject::OnFirstFrame() {
@@ -151,7 +168,8 @@ void ScreenLayoutGameObject::OnFirstFrame() {
     }
 }
 
-void ScreenLayoutGameObject::SetPositionAndImage(Engine::Image* mapIcon, const std::shared_ptr<Simulation::Quest>& quest,
+void ScreenLayoutGameObject::SetPositionAndImage(Engine::Image* mapIcon,
+                                                 const std::shared_ptr<Simulation::Quest>& quest,
                                                  const Engine::SpriteSheet& sprites) {
     if (mapIcon == nullptr || !quest) {
         return;
@@ -181,15 +199,17 @@ void ScreenLayoutGameObject::SetSelectedQuest(int index, bool openQuestPanel) {
         }
     }
     SelectedQuest = world->PotentialQuests[static_cast<std::size_t>(index)];
-    SelectedMapIcon =
-        static_cast<std::size_t>(index) < AllMapIcons.size() ? AllMapIcons[static_cast<std::size_t>(index)] : nullptr;
+    SelectedMapIcon = static_cast<std::size_t>(index) < AllMapIcons.size()
+                          ? AllMapIcons[static_cast<std::size_t>(index)]
+                          : nullptr;
     if (openQuestPanel && AbbreviatedDetailsPanel != nullptr) {
         AbbreviatedDetailsPanel->Open();
         AbbreviatedDetailsPanel->StandAwayFrom(SelectedQuest->Availability.WorldX);
         AbbreviatedDetailsPanel->SelectQuest(SelectedQuest);
     }
     if (RodentFace != nullptr) {
-        PlaceOnMap(*RodentFace, SelectedQuest->Availability.WorldX, SelectedQuest->Availability.WorldY + FaceLift);
+        PlaceOnMap(*RodentFace, SelectedQuest->Availability.WorldX,
+                   SelectedQuest->Availability.WorldY + FaceLift);
     }
     if (CurrentMusic != SelectedQuest->Availability.Music) {
         if (auto* music = Engine::Runtime::Instance().FindObjectOfType<MusicPlayerGameObject>()) {
@@ -224,7 +244,8 @@ void ChangeQuestGameObject::ChangeQuestNoOpen() {
 }
 
 void ContinueButtonGameObject::OnClick() {
-    if (IsAnySceneSwitching() || ScreenLayoutGameObject == nullptr || !ScreenLayoutGameObject->SelectedQuest) {
+    if (IsAnySceneSwitching() || ScreenLayoutGameObject == nullptr ||
+        !ScreenLayoutGameObject->SelectedQuest) {
         return;
     }
     if (Button != nullptr) {
@@ -293,8 +314,9 @@ void QuestAbbreviatedDetailsPanelGameObject::DoTranslation() {
     }
     if (ChanceOfSuccessText != nullptr) {
         std::string chance = Tr("QUESTS", "ChanceOfSuccess_Value", 0, 0);
-        Simulation::ReplaceAll(chance, "{Value}",
-                               Extensions::ToGameStringFormat(Extensions::RoundHalfEven(quest->ProbabilityOfSuccess)));
+        Simulation::ReplaceAll(
+            chance, "{Value}",
+            Extensions::ToGameStringFormat(Extensions::RoundHalfEven(quest->ProbabilityOfSuccess)));
         ChanceOfSuccessText->SetText(chance);
     }
     const auto npc = world->GetNPC(quest->NPCKey);
@@ -303,8 +325,9 @@ void QuestAbbreviatedDetailsPanelGameObject::DoTranslation() {
     }
     if (FromNameText != nullptr) {
         const auto* texts = Managers::TranslationManager::Instance().Translator();
-        FromNameText->SetText(npc && npc->TranslationState && texts != nullptr ? texts->Translate(*npc->TranslationState)
-                                                                               : std::string{});
+        FromNameText->SetText(npc && npc->TranslationState && texts != nullptr
+                                  ? texts->Translate(*npc->TranslationState)
+                                  : std::string{});
     }
     if (HeroNameText != nullptr && world->Hero) {
         HeroNameText->Markup = false;
@@ -355,7 +378,8 @@ void TestPanelGameObject::SetPositionAndImage(Engine::Image* mapIcon, Engine::Te
     }
     PlaceOnMap(*mapIcon, availability.WorldX, availability.WorldY);
     if (mapIconText != nullptr) {
-        MoveUIElementToScreenPosition(mapIconText->Rectangle(), availability.WorldX, availability.WorldY - 25);
+        MoveUIElementToScreenPosition(mapIconText->Rectangle(), availability.WorldX,
+                                      availability.WorldY - 25);
     }
     mapIcon->GetNode().SetActive(true);
     mapIcon->SetNativeSize();

@@ -5,7 +5,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/Widgets.h"
 #include "shell/Theme.h"
+#include "shell/objects/BaseGameObject.h"
 #include "simulation/Types.h"
 #include "support/EnumInfo.h"
 #include "support/TextAssets.h"
@@ -86,6 +88,16 @@ Engine::Animator& RodentFigure(Engine::Node& parent, Simulation::RodentType rode
     const float scale = height / std::max(bounds.Height, 1.0F);
     stand.LocalScale = {scale, scale};
     return animator;
+}
+
+Engine::Button& NextSceneButton(Engine::Node& parent, const Theme::Box& box, std::string text,
+                                std::string scene) {
+    Engine::Button& button =
+        Theme::TextButton(parent, box, std::move(text), {.Kind = Theme::ButtonKind::Primary}, "Continue");
+    auto& change = button.GetNode().Add<ChangeSceneOnClickGameObject>();
+    change.SceneName = std::move(scene);
+    button.AddListener([&change] { change.OnClick(); });
+    return button;
 }
 
 } // namespace Brindlemoor::GameObjects
