@@ -54,7 +54,8 @@ TEST_F(EnemySpawnerTest, EveryEnemyAndCorpseOfTheLineGetsAViewWithItsOwnSortingO
     EXPECT_EQ(views[2]->Enemy, corpse);
     EXPECT_EQ(views[0]->OriginalSortOrder, Spawner->BaseSortOrder);
     EXPECT_EQ(views[1]->OriginalSortOrder, Spawner->BaseSortOrder + 1);
-    EXPECT_EQ(views[2]->Renderer->SortingOrder, Spawner->BaseSortOrder + 2 - 30) << "shown as a corpse at once";
+    EXPECT_EQ(views[2]->Renderer->SortingOrder, Spawner->BaseSortOrder + 2 - 30)
+        << "shown as a corpse at once";
 
     // 25 offsets, then round again: the 26th view shares the 1st's.
     for (int i = 0; i < 22; ++i) {
@@ -104,7 +105,8 @@ TEST_F(EnemySpawnerTest, TurningRebuildsTheViewsAndLeavesNothingBehind) {
         Frame();
         Frame();
         mostShown = std::max(mostShown, Views().size());
-        EXPECT_EQ(SceneNodes(), fixedNodes + Views().size() * perView) << "views and their channels do not pile up";
+        EXPECT_EQ(SceneNodes(), fixedNodes + Views().size() * perView)
+            << "views and their channels do not pile up";
     }
     EXPECT_GT(mostShown, 0U);
     for (const auto& enemy : World->QuestPtr->AllEnemies) {
@@ -135,14 +137,15 @@ TEST_F(EnemySpawnerTest, IdleSoundsComeFromNearbyEnemiesQuieterAndAsideWithDista
         float Pan;
         float Volume;
     };
-    for (const Case c : {Case{1, 0, true, 0.25F, 0.1875F}, Case{-1, 0, true, -0.25F, 0.1875F},
-                         Case{1, 2, false, 0, 0}}) {
+    for (const Case c :
+         {Case{1, 0, true, 0.25F, 0.1875F}, Case{-1, 0, true, -0.25F, 0.1875F}, Case{1, 2, false, 0, 0}}) {
         SetUp();
         Load();
         auto enemy = World->AddEnemy(60, Simulation::EnemySkill::HeavyAttack, "Golum");
         enemy->CellX = Hero().CellX + c.Dx;
         enemy->CellY = Hero().CellY + c.Dy;
-        auto& sounds = Engine::Runtime::Instance().Current()->Root().AddChild("Idle").Add<EnemyIdleSoundsGameObject>();
+        auto& sounds =
+            Engine::Runtime::Instance().Current()->Root().AddChild("Idle").Add<EnemyIdleSoundsGameObject>();
         sounds.MaxDistance = 4;
         sounds.PlayASound();
         const auto& request = sounds.SoundPlayerGameObject.LastRequest(0);
