@@ -2,6 +2,7 @@
 
 #include "persistence/SaveText.h"
 #include "persistence/SavedRecords.h"
+#include "rules/AchievementManager.h"
 #include "support/ErrorLog.h"
 
 #include <chrono>
@@ -20,6 +21,7 @@ void AppStateManager::Initialize(const std::filesystem::path& basePath) {
     ReportFailures("AppStateManager.Initialize", [this] {
         Files->CreateDirectories(BasePath / "appstate");
         CreateOrLoadNewState();
+        AchievementManager::Instance().SetAchievementList(AppState.Achievements);
         if (!DoSave()) {
             throw std::runtime_error("The settings were not saved.");
         }
@@ -42,6 +44,7 @@ void AppStateManager::CreateOrLoadNewState() {
 Simulation::AppState AppStateManager::CreateNewAppState() {
     Simulation::AppState state;
     state.Achievements.clear();
+    AchievementManager::Instance().UpdateAchievementList(state.Achievements);
     return state;
 }
 
@@ -50,6 +53,9 @@ std::unique_ptr<Simulation::AppState> AppStateManager::LoadState() {
     ReportFailures("AppStateManager.LoadState", [&] {
         state = Persistence::ReadAppState(Extensions::DecryptString(Files->ReadAll(StatePath())));
     });
+    if (state != nullptr) {
+        AchievementManager::Instance().UpdateAchievementList(state->Achievements);
+    }
     return state;
 }
 

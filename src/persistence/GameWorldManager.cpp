@@ -3,6 +3,7 @@
 #include "persistence/AppStateManager.h"
 #include "persistence/SaveText.h"
 #include "persistence/SavedRecords.h"
+#include "rules/AchievementManager.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/state/GameWorld.h"
 #include "support/ErrorLog.h"
@@ -157,6 +158,8 @@ bool GameWorldManager::LoadState(const Simulation::SaveGameInfo& saveGameInfo) {
         GameWorld = std::move(world);
         Displaced.reset();
         ShowingUnsaved = false;
+        // Achievements count over the lives of the save game being played.
+        AchievementManager::Instance().UpdateAchievements(*GameWorld);
     });
 }
 

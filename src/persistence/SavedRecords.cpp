@@ -872,6 +872,10 @@ template <class Io> void Describe(Io& io, GameWorld& world) {
     io.Field("StoryState", world.StoryState);
     io.Field("NPCs", world.NPCs);
     if constexpr (!Io::Writing) {
+        // A world that lost its cast, or never had one, gets a new story and all 21 characters.
+        if (world.NPCs.size() <= 1) {
+            world.CreateStory();
+        }
         if (Quest* quest = world.Hero->CurrentQuest.get()) {
             quest->SetGameWorld(world);
         }

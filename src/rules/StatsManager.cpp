@@ -1,5 +1,8 @@
 #include "rules/StatsManager.h"
 
+#include "simulation/characters/Hero.h"
+#include "simulation/quests/QuestRuleSources.h"
+#include "simulation/skills/SkillCalculator.h"
 #include "support/ErrorLog.h"
 
 #include <algorithm>
@@ -55,6 +58,11 @@ void StatsManager::Initialize(std::span<const QuestAvailability> questAvailabili
         AssignEnemiesToQuests(questAvailabilities, MAX_DIFFERENT_SUPER_BOSSES, MAX_QUESTS_PER_SUPER_BOSS,
                               true);
         CreateStatFunctions();
+        // The quest odds count each skill's damage over its cooldown, estimated from these tables.
+        QuestRuleSources::Instance().SkillDamagePerSecond = [](Hero& hero, SkillType skillType) {
+            const auto estimate = Skills::SkillCalculators::SkillCalculator::EstimateSkill(hero, skillType);
+            return estimate.Damage / estimate.Cooldown;
+        };
     } catch (...) {
         ExceptionManager::HandleException("StatsManager.Initialize", std::current_exception());
     }

@@ -174,6 +174,7 @@ void StatsManager::CreateEnemySkillDefinitions() {
         }
         SkillDefinition definition{
             .EnemySkillType = row.Skill,
+            .IsEnemySkill = true,
             .BaseCooldown = row.Cooldown,
             .PrefabsCount = row.Effects,
             .Range = row.Range,

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace Brindlemoor::Simulation::ServerCommunication::Models {
@@ -115,9 +116,20 @@ template <class T> std::string Write(const T& record) {
     return Writer::Encode(record).dump();
 }
 
+// The service's records nest three deep; an answer far deeper is hostile or broken, and is refused
+// before it is built.
+constexpr int MaximumNesting = 64;
+
 template <class T> void Read(std::string_view text, T& record) {
     try {
-        const Json json = Json::parse(text.begin(), text.end());
+        const Json json = Json::parse(
+            text.begin(), text.end(), [](int depth, Json::parse_event_t /*event*/, Json& /*value*/) {
+                if (depth > MaximumNesting) {
+                    throw std::invalid_argument("The answer is nested more than " +
+                                                std::to_string(MaximumNesting) + " deep.");
+                }
+                return true;
+            });
         T read{};
         Reader::Decode(json, read);
         record = std::move(read);

@@ -2,6 +2,8 @@
 #include "FileFixture.h"
 #include "persistence/SaveText.h"
 #include "persistence/SavedRecords.h"
+#include "rules/AchievementManager.h"
+#include "simulation/state/Achievement.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,36 @@ TEST_F(SharedSettings, AFirstStartWritesANewStateAtOnce) {
     Manager.Initialize(Directory.Path);
     EXPECT_EQ(Manager.AppState.Language, "de-DE");
     EXPECT_EQ(Manager.AppState.SoundOptions.MusicVolume, 0.25F);
+}
+
+TEST_F(SharedSettings, EveryStartHasTheWholeAchievementListWithItsCheckers) {
+    Manager.Initialize(Directory.Path);
+    ASSERT_EQ(Manager.AppState.Achievements.size(), 180U);
+    EXPECT_EQ(Manager.AppState.Achievements.front()->ExternalKey, "COLLECT_BONES_0");
+    EXPECT_EQ(OnDisk().Achievements.size(), 180U);
+    auto& achievements = AchievementManager::Instance();
+    EXPECT_EQ(&achievements.Achievements(), &Manager.AppState.Achievements);
+    EXPECT_EQ(achievements.Checkers().size(), 180U);
+}
+
+TEST_F(SharedSettings, AStoredListOfAnotherLengthKeepsItsProgress) {
+    Manager.Initialize(Directory.Path);
+    // As written by an older table: one row fewer, and progress on the others.
+    auto& stored = Manager.AppState.Achievements;
+    stored.erase(stored.begin());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        stored[i]->Progress = static_cast<double>(i);
+    }
+    ASSERT_TRUE(Manager.SaveState());
+    Manager.AppState = {};
+    Manager.Initialize(Directory.Path);
+    const auto saved = OnDisk();
+    ASSERT_EQ(saved.Achievements.size(), 180U);
+    EXPECT_EQ(saved.Achievements[0]->ExternalKey, "COLLECT_BONES_1");
+    EXPECT_EQ(saved.Achievements[178]->Progress, 178);
+    EXPECT_EQ(saved.Achievements[179]->ExternalKey, "COLLECT_BONES_0");
+    EXPECT_EQ(saved.Achievements[179]->Progress, 0);
+    EXPECT_EQ(ErrorLog::Instance().Count(), 0U);
 }
 
 TEST_F(SharedSettings, AnUnreadableFileIsMovedAsideBeforeANewStateIsWritten) {

@@ -4,6 +4,8 @@
 #include "persistence/GameWorldManager.h"
 #include "persistence/SaveText.h"
 #include "persistence/SavedRecords.h"
+#include "rules/AchievementManager.h"
+#include "simulation/state/Achievement.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,22 @@ TEST_F(SaveSlots, AWorldIsSavedToItsOwnSlotAndLoadsBackWithStatsRecomputed) {
     EXPECT_EQ(Persistence::WriteGameWorld(*Manager.GameWorld), saved);
     EXPECT_EQ(Manager.GameWorld->AppState, &AppStateManager::Instance().AppState);
     EXPECT_GT(Manager.GameWorld->Hero->WeaponDamage, 0);
+    EXPECT_EQ(ErrorLog::Instance().Count(), 0U);
+}
+
+TEST_F(SaveSlots, LoadingAGameCountsItsLivesTowardsTheAchievements) {
+    TemporaryDirectory settings;
+    auto& appState = AppStateManager::Instance();
+    appState.Initialize(settings.Path);
+    SaveGameInSlot(2);
+    int announced = 0;
+    const ScopedConnection counting = AchievementManager::Instance().Achieved.Connect(
+        [&](AchievementManager&, const Simulation::AchievementEventArgs&) { ++announced; });
+    ASSERT_TRUE(LoadSlot(2));
+    const auto& bones = *appState.AppState.Achievements.at(4);
+    EXPECT_EQ(bones.ExternalKey, "COLLECT_BONES_4");
+    EXPECT_TRUE(bones.IsAchieved());
+    EXPECT_GT(announced, 0);
     EXPECT_EQ(ErrorLog::Instance().Count(), 0U);
 }
 

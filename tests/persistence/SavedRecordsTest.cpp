@@ -2,6 +2,7 @@
 #include "LateGame.h"
 #include "simulation/state/Achievement.h"
 #include "simulation/state/AppState.h"
+#include "simulation/state/NPC.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -154,6 +155,36 @@ TEST(SavedRecords, ANewGamesEmptyPlanComesBackWholeAndAPlanIsNotFilledTwice) {
     EXPECT_EQ(again->StrategyPlan->AncientRelicStrategy.ItemSelectStrategies.size(), 19U);
     EXPECT_TRUE(again->StrategyPlan->AutoPlayOptions[3]);
     EXPECT_EQ(again->StrategyPlan->RodentSpecificStrategies[2].LevelUpStrategy.CurrentSelectionIndex, 2);
+}
+
+TEST(SavedRecords, APlanMadeInPlayKeepsThePlayersChangesAcrossLoads) {
+    auto world = MakeLateGame();
+    world->StrategyPlan.reset();
+    StrategyPlan& plan = world->GetOrCreateStrategyPlan();
+    plan.IsStrategyModeOn = false;
+    plan.QuestSelectStrategy.QuestRewardScores[1] = 9;
+    plan.RodentSpecificStrategies[0].LevelUpStrategy.SelectionOrder = {1, 1};
+    const std::string written = WriteGameWorld(*world);
+    const auto again = ReadGameWorld(WriteGameWorld(*ReadGameWorld(written)));
+    EXPECT_EQ(WriteGameWorld(*again), written);
+    EXPECT_FALSE(again->StrategyPlan->IsStrategyModeOn);
+    EXPECT_EQ(again->StrategyPlan->AncientRelicStrategy.ItemSelectStrategies.size(), 19U);
+}
+
+TEST(SavedRecords, AWorldWithAtMostOneCharacterGetsANewCast) {
+    const Json good = Json::parse(WriteGameWorld(*MakeLateGame()));
+    for (const std::size_t kept : {0U, 1U, 2U}) {
+        Json json = good;
+        json["NPCs"].erase(json["NPCs"].begin() + static_cast<std::ptrdiff_t>(kept), json["NPCs"].end());
+        const auto read = ReadGameWorld(json.dump());
+        if (kept <= 1) {
+            ASSERT_EQ(read->NPCs.size(), 21U);
+            EXPECT_EQ(read->NPCs.front()->Key, "NPC_RODENT_KING");
+            EXPECT_NE(read->StoryState, nullptr);
+        } else {
+            EXPECT_EQ(read->NPCs.size(), 2U);
+        }
+    }
 }
 
 TEST(SavedRecords, ValuesThatCannotBeHeldAreRefused) {

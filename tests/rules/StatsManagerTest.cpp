@@ -1,6 +1,9 @@
 #include "rules/StatsManager.h"
 
+#include "simulation/characters/Hero.h"
 #include "simulation/quests/QuestAvailability.h"
+#include "simulation/quests/QuestRuleSources.h"
+#include "simulation/skills/SkillCalculator.h"
 #include "simulation/stats/PolynomialFunction.h"
 #include "support/ErrorLog.h"
 
@@ -258,6 +261,28 @@ TEST(StatsManagerDumpTest, ListsTheTwelveEnemyCurves) {
     EXPECT_NE(text.find("*** BOSS MOVE SPEED ***"), std::string::npos);
     EXPECT_NE(text.find("LEVEL [801] => AMOUNT => "), std::string::npos);
     EXPECT_NE(text.find(std::string(66, '=')), std::string::npos);
+}
+
+TEST(StatsManagerSourcesTest, QuestOddsCountEachSkillsDamageOverItsCooldown) {
+    auto& sources = QuestRuleSources::Instance();
+    const auto saved = sources.SkillDamagePerSecond;
+    sources.SkillDamagePerSecond = nullptr;
+    auto& stats = StatsManager::Instance();
+    stats.Initialize({});
+    ASSERT_TRUE(sources.SkillDamagePerSecond);
+
+    Hero hero;
+    hero.RodentType = RodentType::Mouse;
+    hero.SkillLevels[SkillType::DoubleStrike] = 3;
+    hero.CalculateAllStats();
+    const auto estimate =
+        Skills::SkillCalculators::SkillCalculator::EstimateSkill(hero, SkillType::DoubleStrike);
+    EXPECT_GT(estimate.Damage, 0);
+    EXPECT_GT(estimate.Cooldown, 1);
+    EXPECT_DOUBLE_EQ(sources.SkillDamagePerSecond(hero, SkillType::DoubleStrike),
+                     estimate.Damage / estimate.Cooldown);
+    EXPECT_EQ(sources.SkillDamagePerSecond(hero, SkillType::Fear), 0); // not learned
+    sources.SkillDamagePerSecond = saved;
 }
 
 } // namespace

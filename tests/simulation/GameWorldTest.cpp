@@ -87,6 +87,26 @@ TEST_F(GameWorldTest, EffectsJoinAndLeaveAtTheStartOfTheNextStep) {
     EXPECT_TRUE(World.GetSkillEffects(SkillType::Fire).empty());
 }
 
+TEST_F(GameWorldTest, SkillLookupsTellHeroEffectsFromEnemyEffects) {
+    // The first hero skill and the first enemy ability share the value 0 of their types.
+    SkillDefinition heroSkill = Definition;
+    heroSkill.SkillType = SkillType::DoubleStrike;
+    SkillDefinition enemySkill = Definition;
+    enemySkill.EnemySkillType = EnemySkill::Charge;
+    enemySkill.IsEnemySkill = true;
+    const auto heroEffect = World.AddSkillEffect(*World.Hero, heroSkill, 0, 0, 1);
+    World.Update(0.016F);
+    EXPECT_EQ(World.GetSkillEffect(EnemySkill::Charge), nullptr);
+    EXPECT_TRUE(World.GetSkillEffects(EnemySkill::Charge).empty());
+
+    const auto enemyEffect = World.AddSkillEffect(*World.Hero, enemySkill, 0, 0, 1);
+    World.Update(0.016F);
+    EXPECT_EQ(World.GetSkillEffect(EnemySkill::Charge), enemyEffect);
+    EXPECT_EQ(World.GetSkillEffects(EnemySkill::Charge), std::vector{enemyEffect});
+    EXPECT_EQ(World.GetSkillEffect(SkillType::DoubleStrike), heroEffect);
+    EXPECT_EQ(World.GetSkillEffects(SkillType::DoubleStrike), std::vector{heroEffect});
+}
+
 TEST_F(GameWorldTest, APausedWorldDoesNothing) {
     World.AddSkillEffect(*World.Hero, Definition, 0, 0, 1);
     World.CurrentTimeOfDay = 0.5F;

@@ -1,6 +1,7 @@
 // The hero's data, its accessors and its derived stats.
 
 #include "HeroTestSupport.h"
+#include "TextTables.h"
 
 #include "simulation/skills/SkillEffect.h"
 #include "simulation/state/ReincarnationRecord.h"
@@ -37,6 +38,18 @@ TEST_F(HeroTest, NewHeroStartsAtLevelOneWithNothingAndFullHealth) {
     EXPECT_EQ(hero.Mana, 20);
     // No zero effect stands in for a missing one.
     EXPECT_EQ(hero.GetSpecialEffect(SpecialEffectCategory::Lifesteal), nullptr);
+}
+
+TEST_F(HeroTest, TheArmyRankTitleIsTheRanksText) {
+    EXPECT_EQ(TheHero().ArmyRankTitle(), ""); // no tables loaded
+    std::vector<std::string> titles;
+    for (int rank = 0; rank < 20; ++rank) {
+        titles.push_back("Rank " + std::to_string(rank));
+    }
+    const Brindlemoor::Testing::InstalledTables tables({{"QUESTSTORY", "ArmyRankTitle", {titles}}});
+    EXPECT_EQ(TheHero().ArmyRankTitle(), "Rank 0");
+    TheHero().ArmyRank = 19;
+    EXPECT_EQ(TheHero().ArmyRankTitle(), "Rank 19");
 }
 
 TEST_F(HeroTest, HeroOfTheSaveReaderHasItsStatsOnlyAfterCalculation) {

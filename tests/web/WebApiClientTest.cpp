@@ -253,6 +253,36 @@ TEST(WebApiClient, EveryUnusableAnswerEndsInFailure) {
     EXPECT_NE(failure, "");
 }
 
+TEST(WebApiClient, ADeeplyNestedAnswerIsRefusedAsAFailure) {
+    const std::string hostile = std::string(100'000, '[') + std::string(100'000, ']');
+    Player player;
+    try {
+        FromJsonText(hostile, player);
+        ADD_FAILURE() << "a hostile answer was read";
+    } catch (const std::invalid_argument& refused) {
+        EXPECT_NE(std::string(refused.what()).find("nested"), std::string::npos) << refused.what();
+    }
+    const std::string deepField = R"({"Name":)" + std::string(100, '[') + std::string(100, ']') + "}";
+    EXPECT_THROW(FromJsonText(deepField, player), std::invalid_argument);
+
+    LoopbackServer server;
+    server.Answer("200 OK", hostile);
+    WebApiClient client(server.Url());
+    std::string failure;
+    bool succeeded = false;
+    WebTask task = client.Get<Player>(
+        "player", false, [&](Player) { succeeded = true; }, [&](const std::string& text) { failure = text; });
+    RunToEnd(task);
+    EXPECT_FALSE(succeeded);
+    EXPECT_NE(failure, "");
+
+    // Records as deep as the service's own still read.
+    Leaderboard board;
+    FromJsonText(R"({"Name":"week","Entries":[{"PlayerName":"nib","Score":"12","Position":1}]})", board);
+    ASSERT_EQ(board.Entries.size(), 1U);
+    EXPECT_EQ(board.Entries[0].PlayerName, "nib");
+}
+
 TEST(WebApiClient, ALineBreakInAHeaderOrAddressIsRefusedUnsent) {
     LoopbackServer server;
     WebApiClient client(server.Url(), "token\r\nX-Injected: yes");

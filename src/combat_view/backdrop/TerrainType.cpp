@@ -17,15 +17,17 @@ bool Remember(std::optional<bool>& kept, const std::vector<TerrainStrip>& strips
 } // namespace
 
 bool TerrainLayer::HasWalls() const {
-    return Remember(Walls, Strips, [](const TerrainStrip& strip) { return strip.IsWall; });
+    return Remember(KeptHasWalls, Strips, [](const TerrainStrip& strip) { return strip.IsWall; });
 }
 
 bool TerrainLayer::HasJoinedUpTiles() const {
-    return Remember(JoinedUp, Strips, [](const TerrainStrip& strip) { return strip.JoinsToWalkwayUp; });
+    return Remember(KeptHasJoinedUpTiles, Strips,
+                    [](const TerrainStrip& strip) { return strip.JoinsToWalkwayUp; });
 }
 
 bool TerrainLayer::HasJoinedDownTiles() const {
-    return Remember(JoinedDown, Strips, [](const TerrainStrip& strip) { return strip.JoinsToWalkwayDown; });
+    return Remember(KeptHasJoinedDownTiles, Strips,
+                    [](const TerrainStrip& strip) { return strip.JoinsToWalkwayDown; });
 }
 
 } // namespace Brindlemoor::Simulation::Maps

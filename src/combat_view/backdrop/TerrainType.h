@@ -55,8 +55,7 @@ struct TerrainAnimatedItem {
 };
 
 // One parallax plane.
-class TerrainLayer {
-public:
+struct TerrainLayer {
     // Equal to its position in the terrain's layers (scenes select by position).
     int LayerNumber = 0;
     // Empty: the layer draws nothing.
@@ -76,10 +75,10 @@ public:
     [[nodiscard]] bool HasJoinedUpTiles() const;
     [[nodiscard]] bool HasJoinedDownTiles() const;
 
-private:
-    mutable std::optional<bool> Walls;
-    mutable std::optional<bool> JoinedUp;
-    mutable std::optional<bool> JoinedDown;
+    // The kept answers of the three above; empty until first asked.
+    mutable std::optional<bool> KeptHasWalls;
+    mutable std::optional<bool> KeptHasJoinedUpTiles;
+    mutable std::optional<bool> KeptHasJoinedDownTiles;
 };
 
 // The backdrop of one location.

@@ -2,6 +2,8 @@
 
 #include "simulation/items/EquippableItem.h"
 #include "simulation/state/GameWorld.h"
+#include "translation/TranslationContainer.h"
+#include "translation/TranslationManager.h"
 
 namespace Brindlemoor::Simulation {
 
@@ -48,6 +50,14 @@ void Hero::CreateLists() {
     Vices.clear();
     Gems.fill(0);
     SpecialEffects.Clear();
+}
+
+std::string Hero::ArmyRankTitle() const {
+    const TranslationContainer* tables = Managers::TranslationManager::Instance().Translator();
+    if (tables == nullptr) {
+        return {};
+    }
+    return tables->Translate("QUESTSTORY", "ArmyRankTitle", 0, ArmyRank);
 }
 
 double Hero::GetItemBonus(EquipSlot slot) const {

@@ -114,7 +114,7 @@ public:
 
     // ---- data ----
 
-    // The translated title of the army rank.
+    // The translated title of the army rank; empty while no translation tables are loaded.
     [[nodiscard]] std::string ArmyRankTitle() const;
 
     // The accessors turn whole percentages into fractions.

@@ -16,6 +16,8 @@ struct SkillDefinition {
     Simulation::RodentType RodentType{};
     Simulation::SkillType SkillType{};
     EnemySkill EnemySkillType{};
+    // Which of the two types names the skill: the other keeps its first value.
+    bool IsEnemySkill = false;
     float BaseActiveTime = 0;
     float BaseCooldown = 0;
     float ManaCost = 0;

@@ -5,9 +5,20 @@
 
 namespace Brindlemoor::Simulation {
 
+enum class FacePartCategory : int {
+    Head = 0,
+    Eyes = 1,
+    Ears = 2,
+    Nose = 3,
+    Mouth = 4,
+    Hair = 5,
+    FacialHair = 6,
+    Accessory1 = 7,
+    Accessory2 = 8,
+};
+
 struct FacePart {
-    // The part's category: Head 0, Eyes 1, Ears 2, Nose 3, Mouth 4, Hair 5, FacialHair 6, Accessory1 7,
-    // Accessory2 8.
+    // A FacePartCategory value.
     int Category = 0;
     int ImageIndex = 0;
 };

@@ -27,6 +27,18 @@ bool IsDeadBattler(const MazeEntity& entity) {
     return battler != nullptr && battler->IsDeadInAnyWay();
 }
 
+// An enemy ability's definition leaves its SkillType at the first hero skill and a hero skill's leaves
+// its EnemySkillType at the first ability, so each lookup must check which kind the effect is.
+bool IsHeroSkillEffect(const SkillEffect& effect, SkillType skillType) {
+    return effect.SkillDefinition != nullptr && !effect.SkillDefinition->IsEnemySkill &&
+           effect.SkillDefinition->SkillType == skillType;
+}
+
+bool IsEnemySkillEffect(const SkillEffect& effect, EnemySkill skillType) {
+    return effect.SkillDefinition != nullptr && effect.SkillDefinition->IsEnemySkill &&
+           effect.SkillDefinition->EnemySkillType == skillType;
+}
+
 } // namespace
 
 // Only the hero's allies other than the hero can be summons; the test spares the casts for the rest.
@@ -251,7 +263,7 @@ void GameWorld::RemoveSkillEffect(SkillEffect& skillEffect) {
 
 std::shared_ptr<SkillEffect> GameWorld::GetSkillEffect(SkillType skillType) const {
     for (const auto& effect : SkillEffects) {
-        if (effect->SkillDefinition != nullptr && effect->SkillDefinition->SkillType == skillType) {
+        if (IsHeroSkillEffect(*effect, skillType)) {
             return effect;
         }
     }
@@ -262,7 +274,7 @@ void GameWorld::GetSkillEffects(SkillType skillType,
                                 std::vector<std::shared_ptr<SkillEffect>>& result) const {
     result.clear();
     for (const auto& effect : SkillEffects) {
-        if (effect->SkillDefinition != nullptr && effect->SkillDefinition->SkillType == skillType) {
+        if (IsHeroSkillEffect(*effect, skillType)) {
             result.push_back(effect);
         }
     }
@@ -276,7 +288,7 @@ std::vector<std::shared_ptr<SkillEffect>> GameWorld::GetSkillEffects(SkillType s
 
 std::shared_ptr<SkillEffect> GameWorld::GetSkillEffect(EnemySkill skillType) const {
     for (const auto& effect : SkillEffects) {
-        if (effect->SkillDefinition != nullptr && effect->SkillDefinition->EnemySkillType == skillType) {
+        if (IsEnemySkillEffect(*effect, skillType)) {
             return effect;
         }
     }
@@ -287,7 +299,7 @@ void GameWorld::GetSkillEffects(EnemySkill skillType,
                                 std::vector<std::shared_ptr<SkillEffect>>& result) const {
     result.clear();
     for (const auto& effect : SkillEffects) {
-        if (effect->SkillDefinition != nullptr && effect->SkillDefinition->EnemySkillType == skillType) {
+        if (IsEnemySkillEffect(*effect, skillType)) {
             result.push_back(effect);
         }
     }

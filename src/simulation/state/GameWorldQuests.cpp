@@ -2,6 +2,7 @@
 // boss, the rewards, the defeat and revival of enemies, and the reset between scenes.
 
 #include "rules/StatsManager.h"
+#include "rules/TimeOfDayManager.h"
 #include "simulation/characters/Enemy.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/mazes/Maze.h"
@@ -24,26 +25,6 @@ namespace Brindlemoor::Simulation {
 namespace {
 
 using Managers::StatsManager;
-
-// The world's time of day at which a quest of that time of day starts.
-float StartingTimeOfDay(TimeOfDay timeOfDay) {
-    switch (timeOfDay) {
-    case TimeOfDay::Dawn:
-        return 0.15F;
-    case TimeOfDay::SunRise:
-        return 0.25F;
-    case TimeOfDay::MidDay:
-        return 0.5F;
-    case TimeOfDay::SunSet:
-        return 0.75F;
-    case TimeOfDay::Dusk:
-        return 0.85F;
-    case TimeOfDay::Midnight:
-        return 1.0F;
-    default:
-        return 0.5F;
-    }
-}
 
 // The highest level among the quest's enemies; the super boss counts only when asked for.
 double HighestEnemyLevel(const Quest& quest, bool withSuperBoss) {
@@ -104,7 +85,7 @@ void GameWorld::ChooseCurrentQuest(const std::shared_ptr<Quest>& quest) {
     Hero->CalculateMazeCell();
     Hero->CurrentQuest = quest;
     quest->SetGameWorld(*this);
-    CurrentTimeOfDay = StartingTimeOfDay(quest->TimeOfDay);
+    CurrentTimeOfDay = Managers::TimeOfDayManager::GetFloatForTimeOfDay(quest->TimeOfDay);
     TransformedEntities.clear();
     DefeatedEnemies.clear();
     MakeMazeLanes();
@@ -131,7 +112,7 @@ void GameWorld::PrepareToResumeQuest() {
         }
         enemy->CalculateMazeCell();
     }
-    CurrentTimeOfDay = StartingTimeOfDay(quest->TimeOfDay);
+    CurrentTimeOfDay = Managers::TimeOfDayManager::GetFloatForTimeOfDay(quest->TimeOfDay);
     MakeMazeLanes();
     ChangeMazePlane(quest->MazePlane);
 }

@@ -18,6 +18,11 @@ public:
         std::make_shared<Simulation::TranslationState>();
     int ChoicesMade = 0;
     double TotalHappiness = 0;
+
+    // 1 until a choice has been made.
+    [[nodiscard]] double AverageHappiness() const {
+        return ChoicesMade == 0 ? 1.0 : TotalHappiness / ChoicesMade;
+    }
 };
 
 } // namespace Brindlemoor::Simulation

@@ -125,6 +125,9 @@ void StrategyPlan::CreateDefaultStrategies() {
     for (auto& strategy : RodentSpecificStrategies) {
         strategy.CreateDefaultStrategies();
     }
+    // A saved plan that is not finalised is completed on loading; without this every load would turn
+    // the plan on again and append a second set of defaults.
+    IsFinalized = true;
 }
 
 } // namespace Brindlemoor::Simulation

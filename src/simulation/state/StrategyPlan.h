@@ -104,7 +104,8 @@ public:
     Simulation::AncientRelicStrategy AncientRelicStrategy;
     std::vector<RodentSpecificStrategy> RodentSpecificStrategies;
 
-    // Turns the plan on and fills the weights and the strategy lists; the option flags stay as they are.
+    // Turns the plan on, fills the weights and the strategy lists and marks the plan finalised; the option
+    // flags stay as they are.
     void CreateDefaultStrategies();
 };
 
