@@ -4,6 +4,7 @@
 
 #include "persistence/FileSystem.h"
 #include "simulation/state/AppState.h"
+#include "support/Events.h"
 #include "support/Singleton.h"
 
 #include <filesystem>
@@ -28,6 +29,13 @@ public:
     bool SaveState() { return DoSave(); }
 
     [[nodiscard]] std::filesystem::path StatePath() const;
+
+    // Re-applies the screen mode that VideoOptions.IsFullScreen holds. The settings know no screen: the
+    // shell listens to ScreenResolutionRequested and sets the window.
+    void SetScreenResolution(bool transitionFromFullScreen) {
+        ScreenResolutionRequested(transitionFromFullScreen);
+    }
+    Event<bool> ScreenResolutionRequested;
 
     // Tests put a file system here that fails on purpose.
     void UseFileSystem(Persistence::FileSystem& files) { Files = &files; }

@@ -28,7 +28,8 @@ void FadePanelGameObject::OnEnabled() {
         return;
     }
     if (FadeMusic) {
-        MusicPlayer = GetScene().FindObjectOfType<IMusicFade>();
+        // The music player lives in the scene that survives scene changes.
+        MusicPlayer = Engine::Runtime::Instance().FindObjectOfType<IMusicFade>();
         MusicOwner = dynamic_cast<Engine::Component*>(MusicPlayer);
     }
     FadeIn();
