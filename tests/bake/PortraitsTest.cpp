@@ -137,6 +137,21 @@ TEST_F(PortraitsTest, HeadsOfAnySizeFillTheMedalAlikeAndUnusedFacesGetTheUnknown
     }
 }
 
+// Of a slot's alternatives only the one shown at the start is drawn, as the game shows the puppet.
+TEST_F(PortraitsTest, OnlyTheFirstOfASlotIsDrawn) {
+    Put(SheetSource, "creatures critters\nframes 1\n");
+    Put("creatures/critters/roster.txt", "mole four_legged 0\n");
+    Put("creatures/critters/mole.svg",
+        Creature(R"(<g id="head" data-pivot="0 -50"><circle cy="-50" r="30" fill="#0000ff"/>
+<g id="eyes" data-pivot="0 -50" data-slot="eyes"><circle cy="-50" r="12" fill="#00ff00"/></g>
+<g id="shut" data-pivot="0 -50" data-slot="eyes"><circle cy="-50" r="12" fill="#ff0000"/></g></g>)"));
+    const BakeResult result = Bake();
+    ASSERT_TRUE(result.Succeeded()) << result.Failures[0];
+    const Image face = Frames("Images/Faces/big")[0].Pixels;
+    EXPECT_EQ(Unpremultiplied(face.Pixels[64 * 128 + 64]), 0xff00ff00u);
+    EXPECT_EQ(std::count_if(face.Pixels.begin(), face.Pixels.end(), IsRed), 0);
+}
+
 TEST_F(PortraitsTest, TheSheetRebakesWhenAHeadOrAFaceNumberChanges) {
     Put(SheetSource, "creatures critters\nframes 2\n");
     Put("creatures/critters/roster.txt", "mole four_legged 0\n");

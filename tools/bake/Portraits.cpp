@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <set>
 #include <sstream>
 
@@ -27,6 +29,7 @@ constexpr double PixelsPerUnit = 108;
 // A frame's side in pixels at a bake scale of 1.
 constexpr int FrameSize = 128;
 constexpr int MaxFrames = 4096;
+constexpr int HeadThreads = 4;
 // The part every creature's portrait is cut from; its child parts (ears, jaws, crests) come with it.
 constexpr std::string_view HeadPart = "head";
 // Parts may reach this far (in user units) beyond the viewBox, which only frames the editing.
@@ -213,10 +216,21 @@ Image Framed(const Medal& medal, const Image* head, bool unknown) {
     return frame;
 }
 
+// The puppet at rest over another viewBox: of each slot's alternatives only the first is drawn.
 std::string WithViewBox(const XmlSource& source, const Box& box) {
     pugi::xml_document copy;
     copy.append_copy(source.Root());
     auto root = copy.document_element();
+    std::set<std::string> slots;
+    std::vector<pugi::xml_node> hidden;
+    for (auto node : root.select_nodes("//*[@data-slot]")) {
+        if (!slots.insert(node.node().attribute("data-slot").value()).second) {
+            hidden.push_back(node.node());
+        }
+    }
+    for (auto node : hidden) {
+        node.parent().remove_child(node);
+    }
     root.remove_attribute("width");
     root.remove_attribute("height");
     root.remove_attribute("viewBox");
@@ -430,22 +444,32 @@ public:
         const double scale = context.Options().Scale;
         const int size = std::max(1, static_cast<int>(std::lround(FrameSize * scale)));
         const Medal medal = MakeMedal(size, file, display);
-        std::vector<Image> frames;
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        const Packing packing = PackGrid(byFace.size(), size, size, 2);
-        for (std::size_t face = 0; face < byFace.size(); ++face) {
-            const RosterEntry* entry = byFace[face];
-            std::string name = "unknown_" + std::to_string(face);
-            if (entry != nullptr) {
-                const std::string svg = "creatures/" + sheet.Group + "/" + entry->Name + ".svg";
-                const Image head = RenderHead(context.SourceDir() / svg, context.DisplayPath(svg), size);
-                frames.push_back(Framed(medal, &head, false));
-                name = entry->Name;
-            } else {
-                frames.push_back(Framed(medal, nullptr, true));
+        // The heads are drawn on a few threads of the job's own: the sheet is the bake's longest job.
+        std::vector<Image> frames(byFace.size());
+        std::atomic<std::size_t> next = 0;
+        auto work = [&] {
+            for (std::size_t face; (face = next++) < byFace.size();) {
+                if (const RosterEntry* entry = byFace[face]) {
+                    const std::string svg = "creatures/" + sheet.Group + "/" + entry->Name + ".svg";
+                    const Image head = RenderHead(context.SourceDir() / svg, context.DisplayPath(svg), size);
+                    frames[face] = Framed(medal, &head, false);
+                } else {
+                    frames[face] = Framed(medal, nullptr, true);
+                }
             }
+        };
+        std::vector<std::future<void>> workers;
+        for (int i = 0; i < HeadThreads; ++i) {
+            workers.push_back(std::async(std::launch::async, work));
+        }
+        for (auto& worker : workers) {
+            worker.get();
+        }
+        const Packing packing = PackGrid(byFace.size(), size, size, 2);
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (std::size_t face = 0; face < byFace.size(); ++face) {
             const auto& place = packing.Places[face];
-            list.push_back({{"name", name},
+            list.push_back({{"name", byFace[face] ? byFace[face]->Name : "unknown_" + std::to_string(face)},
                             {"rect", {place.X, place.Y, place.Width, place.Height}},
                             {"pivot", {Tidy(size / 2.0), Tidy(size / 2.0)}}});
         }
