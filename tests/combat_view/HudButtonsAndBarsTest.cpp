@@ -223,7 +223,6 @@ TEST_F(HudBarsTest, TheHerosBarsRoundHalvesToEvenAndAnEmptyManaPoolShowsEmpty) {
 }
 
 TEST_F(HudBarsTest, TheOpponentBarHidesWithoutAnEnemyAndFloorsItsNumber) {
-    Game().ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
     BossHealthBarGameObject* bar = nullptr;
     Start([&](Engine::Scene&) {
         Engine::Node& node = Canvas->AddChild("OpponentBar");
