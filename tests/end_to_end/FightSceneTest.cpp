@@ -2,24 +2,17 @@
 // frame by its own driver.
 
 #include "combat_view/backdrop/BackgroundTileLayerGameObject.h"
-#include "combat_view/backdrop/TerrainTypeManager.h"
 #include "combat_view/battlers/HeroGameObject.h"
 #include "engine/core/Runtime.h"
 #include "persistence/AppStateManager.h"
 #include "persistence/GameWorldManager.h"
-#include "rules/ItemsManager.h"
-#include "rules/QuestManager.h"
-#include "rules/StatsManager.h"
-#include "rules/StoryManager.h"
-#include "rules/ViceManager.h"
-#include "scenes/Scenes.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
-#include "shell/OverlayManager.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
 #include "support/harness/HarnessTest.h"
-#include "translation/TranslationManager.h"
+
+#include "Driver.h"
 
 #include <gtest/gtest.h>
 
@@ -35,25 +28,9 @@ class FightSceneTest : public HarnessTest {
 protected:
     void SetUp() override {
         HarnessTest::SetUp();
-        // What the start-up does before any scene needs the tables.
-        static const bool tablesReady = [] {
-            Managers::ViceManager::Instance().Initialize();
-            Managers::QuestManager::Instance().LoadResources();
-            Managers::QuestManager::Instance().Initialize();
-            Managers::ItemsManager::Instance().Initialize();
-            Managers::StatsManager::Instance().Initialize(Managers::QuestManager::Instance().QuestAvailabilities);
-            Managers::TerrainTypeManager::Instance().Initialize();
-            Managers::StoryManager::Instance().Initialize();
-            return true;
-        }();
-        (void)tablesReady;
-        Managers::AppStateManager::Instance().Initialize(Game().DataDirectory());
-        GameWorldManager::Instance().Initialize(Game().DataDirectory());
-        Managers::OverlayManager::Instance().Initialize();
-        auto& translations = Managers::TranslationManager::Instance();
-        ASSERT_TRUE(translations.LoadResources("en-US"));
-        translations.Initialize();
-        Scenes::RegisterAll();
+        ASSERT_TRUE(Driver::Boot(Game()));
+        // The enemies' face sheet, which the map's boss markers show, is not drawn yet.
+        Game().ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
     }
     void TearDown() override {
         GameWorldManager::Instance().GameWorld.reset();
