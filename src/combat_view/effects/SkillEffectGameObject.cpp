@@ -89,7 +89,7 @@ void SkillEffectGameObject::UpdatePosition() {
     }
     PositionUpdater();
     if (Engine::Node* light = LightFollower.Get()) {
-        FollowEffectLight(*light, GetNode(), Direction);
+        FollowWithLight(*light, GetNode(), Direction);
     }
 }
 
