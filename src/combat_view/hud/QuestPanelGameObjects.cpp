@@ -202,6 +202,10 @@ void VictoryRewardsContainerGameObject::OnCreated() {
 }
 
 void VictoryRewardsContainerGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
+    // A panel closed by shrinking it ends its reveal.
+    if (const auto* rect = GetNode().Get<Engine::UiRect>(); rect != nullptr && rect->IsCollapsed()) {
+        return;
+    }
     Simulation::Hero* hero = TheHero();
     if (hero == nullptr || !hero->CurrentQuest ||
         CurrentReveal >= static_cast<int>(hero->CurrentQuest->Rewards.size())) {
