@@ -114,6 +114,10 @@ void BossHealthBarGameObject::DoUpdate(Simulation::Hero& hero) {
         Face->Picture = FaceSprites->Frame(static_cast<std::size_t>(enemy->FaceIndex));
         Face->SetNativeSize();
     }
+    // An image without a sprite would show as a blank square.
+    if (Face != nullptr) {
+        Face->SetEnabled(Face->Picture.IsValid());
+    }
 }
 
 void BossHealthBarGameObject::OnFrame(const Engine::FrameTime& /*time*/) {

@@ -1,6 +1,5 @@
 #include "combat_view/hud/HudLayout.h"
 
-#include "simulation/characters/Hero.h"
 #include "combat_view/battlers/HeroGameObject.h"
 #include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "combat_view/hud/HealthBarGameObjects.h"
@@ -18,6 +17,7 @@
 #include "shell/Theme.h"
 #include "shell/audio/SoundPlayerGameObject.h"
 #include "shell/widgets/Effects.h"
+#include "simulation/characters/Hero.h"
 
 #include <string>
 
@@ -64,46 +64,57 @@ Engine::Image& Bar(Engine::Node& parent, const Box& box, Engine::Color colour, c
 }
 
 HeroHealthBarGameObject& BuildHeroCard(Engine::Node& canvas, const HudLinks& links) {
-    Engine::Image& card =
-        Theme::Panel(canvas, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {24, -24}, .Size = {600, 196}}, "HeroCard");
+    Engine::Image& card = Theme::Panel(
+        canvas, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {24, -24}, .Size = {600, 196}}, "HeroCard");
     Engine::Node& node = card.GetNode();
     auto& bar = node.Add<HeroHealthBarGameObject>();
-    Engine::Image& ring = Theme::Well(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {14, -14}, .Size = {168, 168}},
-                                      "FaceRing");
+    Engine::Image& ring = Theme::Well(
+        node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {14, -14}, .Size = {168, 168}}, "FaceRing");
     ring.TakesPointer = false;
-    bar.Face = &Icon(ring.GetNode(), {.Stretch = true, .Inset = 8}, {}, "Face");
-    bar.Face->PreserveAspect = true;
+    bar.Face = &Icon(ring.GetNode(), {.Size = {64, 64}}, {}, "Face");
+    // The face sheet is drawn small; shown at its native size, it is scaled up to fill the ring.
+    bar.Face->GetNode().LocalScale = {2.2F, 2.2F};
 
-    Engine::Image& badge = Theme::Panel(node, {.Anchor = {0, 0}, .Pivot = {0.5F, 0.5F}, .Offset = {150, 34}, .Size = {84, 60}},
-                                        "LevelBadge");
+    Engine::Image& badge = Theme::Panel(
+        node, {.Anchor = {0, 0}, .Pivot = {0.5F, 0.5F}, .Offset = {150, 34}, .Size = {84, 60}}, "LevelBadge");
     badge.TakesPointer = false;
-    Number(badge.GetNode(), {.Stretch = true}, "Level", Engine::TextAlign::Centre).GetNode().Add<HeroLevelTextGameObject>();
+    Number(badge.GetNode(), {.Stretch = true}, "Level", Engine::TextAlign::Centre)
+        .GetNode()
+        .Add<HeroLevelTextGameObject>();
 
-    Icon(node, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-214, -16}, .Size = {64, 38}}, Engine::Assets::Instance().LoadSprite("Images/effects/bone"),
-         "BoneIcon");
+    Icon(node, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-214, -16}, .Size = {64, 38}},
+         Engine::Assets::Instance().LoadSprite("Images/effects/bone"), "BoneIcon");
     Number(node, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-20, -10}, .Size = {190, 50}}, "Bones",
            Engine::TextAlign::Right)
         .GetNode()
         .Add<HeroBonesTextGameObject>();
 
-    bar.HealthForeground = &Bar(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {198, -66}, .Size = {386, 50}},
-                                HealthRed, "HealthBar");
-    bar.HealthText = &Number(*bar.HealthForeground->GetNode().Parent(), {.Stretch = true}, "Value", Engine::TextAlign::Centre);
-    bar.ManaForeground = &Bar(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {198, -122}, .Size = {386, 40}},
-                              ManaBlue, "ManaBar");
-    bar.ManaText = &Number(*bar.ManaForeground->GetNode().Parent(), {.Stretch = true}, "Value", Engine::TextAlign::Centre);
+    bar.HealthForeground =
+        &Bar(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {198, -66}, .Size = {386, 50}}, HealthRed,
+             "HealthBar");
+    bar.HealthText = &Number(*bar.HealthForeground->GetNode().Parent(), {.Stretch = true}, "Value",
+                             Engine::TextAlign::Centre);
+    bar.ManaForeground =
+        &Bar(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {198, -118}, .Size = {386, 38}}, ManaBlue,
+             "ManaBar");
+    bar.ManaText = &Number(*bar.ManaForeground->GetNode().Parent(), {.Stretch = true}, "Value",
+                           Engine::TextAlign::Centre);
 
     // The bones still needed for the next level, as a thin brass line along the card's foot.
-    auto& progress = node.AddChild("BonesProgress").Add<HeroBonesProgressGameObject>();
-    progress.Foreground = &Bar(progress.GetNode(), {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {198, 14}, .Size = {250, 26}},
-                               Theme::Colors::Brass, "Progress");
+    Engine::Node& progressNode = node.AddChild("BonesProgress");
+    Theme::Place(progressNode, {.Stretch = true});
+    auto& progress = progressNode.Add<HeroBonesProgressGameObject>();
+    progress.Foreground =
+        &Bar(progress.GetNode(), {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {198, 12}, .Size = {250, 22}},
+             Theme::Colors::Brass, "Progress");
     Number(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {456, 4}, .Size = {130, 44}}, "UpgradeCost",
            Engine::TextAlign::Right)
         .GetNode()
         .Add<UpgradeCostTextGameObject>();
 
-    Engine::Button& powerUp = Theme::IconButton(node, {.Anchor = {1, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {12, 0}, .Size = {96, 96}},
-                                                HudSprite("plus"), {.Kind = Theme::ButtonKind::Primary}, "PowerUp");
+    Engine::Button& powerUp = Theme::IconButton(
+        node, {.Anchor = {1, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {12, 0}, .Size = {96, 96}},
+        HudSprite("plus"), {.Kind = Theme::ButtonKind::Primary}, "PowerUp");
     powerUp.GetNode().Add<ChooseUpgradePanelGameObject>();
     if (links.OpenPowerUps) {
         powerUp.SetListener(links.OpenPowerUps);
@@ -111,8 +122,9 @@ HeroHealthBarGameObject& BuildHeroCard(Engine::Node& canvas, const HudLinks& lin
 
     Engine::Node& line = node.AddChild("ZoneLine");
     Theme::Place(line, {.Anchor = {0, 0}, .Pivot = {0, 1}, .Offset = {0, -10}, .Size = {600, 50}});
-    Engine::Text& zone = Theme::Label(line, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {14, 0}, .Size = {300, 50}},
-                                      "", Theme::TextStyle::Small, "Zone");
+    Engine::Text& zone =
+        Theme::Label(line, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {14, 0}, .Size = {300, 50}},
+                     "", Theme::TextStyle::Small, "Zone");
     zone.OutlineWidth = 3;
     zone.GetNode().Add<HeroZoneTextGameObject>();
     Icon(line, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {330, 0}, .Size = {44, 44}},
@@ -125,50 +137,59 @@ HeroHealthBarGameObject& BuildHeroCard(Engine::Node& canvas, const HudLinks& lin
 }
 
 void BuildOpponentCard(Engine::Node& canvas) {
-    Engine::Image& card =
-        Theme::Panel(canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -24}, .Size = {640, 150}}, "OpponentCard");
+    Engine::Image& card = Theme::Panel(
+        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -24}, .Size = {640, 150}},
+        "OpponentCard");
     Engine::Node& node = card.GetNode();
     auto& bar = node.Add<BossHealthBarGameObject>();
-    Engine::Image& ring = Theme::Well(node, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {12, 0}, .Size = {124, 124}},
-                                      "FaceRing");
+    Engine::Image& ring = Theme::Well(
+        node, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {12, 0}, .Size = {124, 124}}, "FaceRing");
     ring.TakesPointer = false;
     bar.Face = &Icon(ring.GetNode(), {.Stretch = true, .Inset = 6}, {}, "Face");
     bar.Face->PreserveAspect = true;
 
-    Engine::Text& name = Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {150, -8}, .Size = {300, 56}}, "",
-                                      Theme::TextStyle::Heading, "Name");
+    Engine::Text& name =
+        Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {150, -8}, .Size = {300, 56}}, "",
+                     Theme::TextStyle::Heading, "Name");
     name.ShrinkToFit = true;
     name.MinFontSize = Theme::Sizes::Small;
     name.Markup = false;
     name.GetNode().Add<EnemyNameTextGameObject>();
-    Engine::Text& level = Theme::Label(node, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-16, -12}, .Size = {180, 50}},
-                                       "", Theme::TextStyle::Small, "Level");
+    Engine::Text& level =
+        Theme::Label(node, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-16, -12}, .Size = {180, 50}}, "",
+                     Theme::TextStyle::Small, "Level");
     level.Align = Engine::TextAlign::Right;
     level.GetNode().Add<EnemyLevelTextGameObject>();
 
-    bar.HealthForeground = &Bar(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {150, 44}, .Size = {474, 40}},
-                                HealthRed, "HealthBar");
-    bar.HealthText = &Number(*bar.HealthForeground->GetNode().Parent(), {.Stretch = true}, "Value", Engine::TextAlign::Centre);
-    bar.AttackForeground = &Bar(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {150, 14}, .Size = {474, 22}},
-                                Engine::Color::White(), "AttackGauge");
+    bar.HealthForeground =
+        &Bar(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {150, 44}, .Size = {474, 40}}, HealthRed,
+             "HealthBar");
+    bar.HealthText = &Number(*bar.HealthForeground->GetNode().Parent(), {.Stretch = true}, "Value",
+                             Engine::TextAlign::Centre);
+    bar.AttackForeground =
+        &Bar(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {150, 14}, .Size = {474, 22}},
+             Engine::Color::White(), "AttackGauge");
 
     // Details under the card: what kind of enemy, its ability and rank, and how far away it stands.
     Engine::Node& details = node.AddChild("Details");
     Theme::Place(details, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 1}, .Offset = {0, -6}, .Size = {640, 110}});
-    Engine::Text& category = Theme::Label(details, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {16, 0}, .Size = {440, 110}},
-                                          "", Theme::TextStyle::Small, "Category");
+    Engine::Text& category =
+        Theme::Label(details, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {16, 0}, .Size = {440, 110}}, "",
+                     Theme::TextStyle::Small, "Category");
     category.OutlineWidth = 3;
     category.GetNode().Add<EnemyCategoryTextGameObject>();
-    Engine::Text& distance = Theme::Label(details, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-16, 0}, .Size = {180, 44}},
-                                          "", Theme::TextStyle::Small, "Distance");
+    Engine::Text& distance =
+        Theme::Label(details, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-16, 0}, .Size = {180, 44}}, "",
+                     Theme::TextStyle::Small, "Distance");
     distance.Align = Engine::TextAlign::Right;
     distance.OutlineWidth = 3;
     details.Add<EnemyDistanceTextGameObject>().TextObject = &distance;
 }
 
 void BuildNotice(Engine::Node& canvas) {
-    Engine::Text& text = Theme::Label(canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -300}, .Size = {1100, 80}},
-                                      "", Theme::TextStyle::Title, "Notice");
+    Engine::Text& text = Theme::Label(
+        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -300}, .Size = {1100, 80}}, "",
+        Theme::TextStyle::Title, "Notice");
     text.Align = Engine::TextAlign::Centre;
     text.Tint.A = 0;
     auto& flashing = text.GetNode().Add<FlashingTextGameObject>();
@@ -188,7 +209,9 @@ void BuildSkillBar(Engine::Node& canvas, const SkillButtonGameObject::SkillStart
     const Engine::Sprite lock = HudSprite("lock");
     const Engine::Sprite frame = HudSprite("skill_frame");
     for (int i = 0; i < 6; ++i) {
-        const Box place{.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {(static_cast<float>(i) - 2.5F) * Step, 28},
+        const Box place{.Anchor = {0.5F, 0},
+                        .Pivot = {0.5F, 0},
+                        .Offset = {(static_cast<float>(i) - 2.5F) * Step, 28},
                         .Size = {Side, Side}};
         // The empty slot shows a lock while the hero lacks the skill; the button covers it once learned.
         Engine::Image& slot = Theme::Well(canvas, place, "SkillSlot " + std::to_string(i));
@@ -212,8 +235,9 @@ void BuildSkillBar(Engine::Node& canvas, const SkillButtonGameObject::SkillStart
         button.CooldownImage->TakesPointer = false;
         button.CooldownImage->SetFillAmount(0);
         button.ActiveOutline = &Icon(node, {.Stretch = true}, frame, "Outline");
-        button.LevelText = &Number(node, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-6, 2}, .Size = {70, 50}}, "Level",
-                                   Engine::TextAlign::Right);
+        button.LevelText =
+            &Number(node, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-6, 2}, .Size = {70, 50}}, "Level",
+                    Engine::TextAlign::Right);
         button.LevelText->FontSize = 40;
         button.MinTextSize = 40;
         button.MaxTextSize = 60;
@@ -228,59 +252,72 @@ Engine::Node& BuildQuestPanel(Engine::Node& canvas, const HudLinks& links) {
                  Theme::TextStyle::InkHeading, "Location")
         .GetNode()
         .Add<QuestLocationTextGameObject>();
-    Engine::Text& bosses = Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {60, -150}, .Size = {840, 60}},
-                                        "", Theme::TextStyle::InkBody, "Bosses");
+    Engine::Text& bosses =
+        Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {60, -150}, .Size = {840, 60}}, "",
+                     Theme::TextStyle::InkBody, "Bosses");
     bosses.GetNode().Add<QuestPanel::BossesRemainingTextGameObject>();
-    Icon(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {60, -230}, .Size = {72, 72}}, HudSprite("manuscript"), "ManuscriptIcon");
-    Engine::Text& pages = Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {150, -236}, .Size = {300, 60}}, "",
-                                       Theme::TextStyle::InkBody, "Manuscripts");
+    Icon(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {60, -230}, .Size = {72, 72}},
+         HudSprite("manuscript"), "ManuscriptIcon");
+    Engine::Text& pages =
+        Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {150, -236}, .Size = {300, 60}}, "",
+                     Theme::TextStyle::InkBody, "Manuscripts");
     node.AddChild("ManuscriptText").Add<QuestPanel::ManuscriptTextGameObject>().Text = &pages;
     Icon(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {500, -230}, .Size = {72, 72}},
          Engine::Assets::Instance().LoadSprite("Images/effects/orb"), "OrbIcon");
-    Engine::Text& orbs = Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {590, -236}, .Size = {300, 60}}, "",
-                                      Theme::TextStyle::InkBody, "Orbs");
+    Engine::Text& orbs =
+        Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {590, -236}, .Size = {300, 60}}, "",
+                     Theme::TextStyle::InkBody, "Orbs");
     node.AddChild("OrbText").Add<QuestPanel::OrbTextGameObject>().Text = &orbs;
-    Engine::Button& close = Theme::TextButton(node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 40}},
-                                              Theme::UiText("Text_Continue"), {.Kind = Theme::ButtonKind::Primary});
+    Engine::Button& close =
+        Theme::TextButton(node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 40}},
+                          Theme::UiText("Text_Continue"), {.Kind = Theme::ButtonKind::Primary});
     Engine::Node* panelNode = &node;
     close.SetListener([panelNode] { ShowPanelNode(*panelNode, false); });
     ShowPanelNode(node, false);
 
-    Engine::Button& open = Theme::IconButton(canvas, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-24, -420}, .Size = {96, 96}},
-                                             HudSprite("quest"), {}, "QuestButton");
+    Engine::Button& open = Theme::IconButton(
+        canvas, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-24, -420}, .Size = {96, 96}},
+        HudSprite("quest"), {}, "QuestButton");
     open.SetListener([panelNode] { ShowPanelNode(*panelNode, !IsPanelNodeShown(*panelNode)); });
     return node;
 }
 
 Engine::Node& BuildVictoryPanel(Engine::Node& canvas, const HudLinks& links) {
-    Engine::Image& panel = Theme::ParchmentPanel(canvas, {.Size = {1200, 860}}, "QuestVictoryPanel");
-    Engine::Node& node = panel.GetNode();
-    node.Add<OverlayParentGameObject>();
-    auto& victory = node.Add<QuestVictoryPanel::QuestVictoryPanelGameObject>();
+    // The shade is the panel's root and its key in the overlay stack; the parchment sits on it.
+    Engine::Image& shade = Theme::Shade(canvas, "QuestVictoryPanel");
+    Engine::Node& root = shade.GetNode();
+    root.Add<OverlayParentGameObject>();
+    auto& victory = root.Add<QuestVictoryPanel::QuestVictoryPanelGameObject>();
     victory.FromFacePanel = links.ShowGiverFace;
+    Engine::Image& panel = Theme::ParchmentPanel(root, {.Size = {1200, 880}}, "Parchment");
+    Engine::Node& node = panel.GetNode();
     Engine::Node& face = node.AddChild("FromFace");
-    Theme::Place(face, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -40}, .Size = {200, 200}});
-    victory.FromNameText = &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {260, -60}, .Size = {560, 70}},
-                                         "", Theme::TextStyle::InkHeading, "FromName");
+    Theme::Place(face, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -30}, .Size = {180, 180}});
+    victory.FromNameText =
+        &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {240, -50}, .Size = {520, 70}}, "",
+                      Theme::TextStyle::InkHeading, "FromName");
     victory.FromNameText->Markup = false;
-    victory.HeroNameText = &Theme::Label(node, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-40, -60}, .Size = {340, 70}},
-                                         "", Theme::TextStyle::InkHeading, "HeroName");
+    victory.HeroNameText =
+        &Theme::Label(node, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-40, -50}, .Size = {380, 70}}, "",
+                      Theme::TextStyle::InkHeading, "HeroName");
     victory.HeroNameText->Markup = false;
     victory.HeroNameText->Align = Engine::TextAlign::Right;
+    // Three cards at 100, -60 and -220 from the middle clear the button below.
     Engine::Node& cards = node.AddChild("Rewards");
-    Theme::Place(cards, {.Offset = {0, -40}, .Size = {1000, 560}});
+    Theme::Place(cards, {.Offset = {0, 70}, .Size = {1000, 560}});
     cards.Add<UISoundPlayerGameObject>();
     cards.Add<QuestVictoryPanel::VictoryRewardsContainerGameObject>().DelayBetweenReveals = 0.6F;
 
-    Engine::Button& next = Theme::TextButton(node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 36}},
-                                             Theme::UiText("Text_Continue"), {.Kind = Theme::ButtonKind::Primary});
+    Engine::Button& next =
+        Theme::TextButton(node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 36}},
+                          Theme::UiText("Text_Continue"), {.Kind = Theme::ButtonKind::Primary});
     next.GetNode().SetTag("Auto Player Continue");
     auto& swap = next.GetNode().Add<OverlaySwapButtonGameObject>();
-    swap.OverlayToClose = &panel;
+    swap.OverlayToClose = &shade;
     swap.UnPauseGameWorld = true;
     next.SetListener([&swap] { swap.OnClick(); });
-    node.SetActive(false);
-    return node;
+    root.SetActive(false);
+    return root;
 }
 
 // A reward card: a parchment slip with a picture and one or two texts.
@@ -294,15 +331,17 @@ Engine::Image& Card(Engine::Node& node) {
 }
 
 Engine::Image& CardPicture(Engine::Node& node, const Engine::Sprite& sprite = {}) {
-    Engine::Image& image = Icon(node, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {20, 0}, .Size = {110, 110}}, sprite,
-                                "Picture");
+    Engine::Image& image =
+        Icon(node, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {20, 0}, .Size = {110, 110}}, sprite,
+             "Picture");
     image.PreserveAspect = true;
     return image;
 }
 
 Engine::Text& CardText(Engine::Node& node, float left = 150, const char* name = "Text") {
-    Engine::Text& text = Theme::Label(node, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {left, 0}, .Size = {560 - left - 20, 130}},
-                                      "", Theme::TextStyle::InkBody, name);
+    Engine::Text& text = Theme::Label(
+        node, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {left, 0}, .Size = {560 - left - 20, 130}},
+        "", Theme::TextStyle::InkBody, name);
     text.VerticalAlign = Engine::TextVerticalAlign::Middle;
     text.ShrinkToFit = true;
     text.MinFontSize = Theme::Sizes::Small;
@@ -339,10 +378,12 @@ void RegisterRewardCards() {
         Card(node);
         auto& card = node.Add<ItemRewardPanelGameObject>();
         card.Image = &CardPicture(node);
-        card.NameText = &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {150, -10}, .Size = {390, 50}}, "",
-                                      Theme::TextStyle::InkHeading, "Name");
-        card.StoryText = &Theme::Label(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {150, 10}, .Size = {390, 80}}, "",
-                                       Theme::TextStyle::Small, "Story");
+        card.NameText =
+            &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {150, -10}, .Size = {390, 50}},
+                          "", Theme::TextStyle::InkHeading, "Name");
+        card.StoryText =
+            &Theme::Label(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {150, 10}, .Size = {390, 80}},
+                          "", Theme::TextStyle::Small, "Story");
         card.StoryText->Tint = Theme::Colors::InkSoft;
         card.StoryText->ShrinkToFit = true;
     });
@@ -353,7 +394,8 @@ void RegisterRewardCards() {
     });
     runtime.RegisterTemplate(folder + "AncientManuscript", [](Engine::Node& node) {
         Card(node);
-        node.Add<AncientManuscriptRewardPanelGameObject>().Image = &CardPicture(node, HudSprite("manuscript"));
+        node.Add<AncientManuscriptRewardPanelGameObject>().Image =
+            &CardPicture(node, HudSprite("manuscript"));
     });
     runtime.RegisterTemplate(folder + "RuneRecipe", [](Engine::Node& node) {
         Card(node);
@@ -365,8 +407,9 @@ void RegisterRewardCards() {
         CardPicture(node, Engine::Assets::Instance().LoadSprite("Images/effects/rune"));
         auto& card = node.Add<RunesRewardPanelGameObject>();
         card.CategoryText = &CardText(node, 150, "Category");
-        card.AmountText = &Theme::Label(node, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-24, 0}, .Size = {140, 60}}, "",
-                                        Theme::TextStyle::InkHeading, "Amount");
+        card.AmountText = &Theme::Label(
+            node, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-24, 0}, .Size = {140, 60}}, "",
+            Theme::TextStyle::InkHeading, "Amount");
         card.AmountText->Align = Engine::TextAlign::Right;
     });
 }

@@ -39,7 +39,8 @@ struct HudParts {
 };
 
 // Builds the display under the scene's canvas; skills start through `startSkill`.
-HudParts BuildCombatHud(Engine::Node& canvas, const std::function<void(Simulation::SkillType, int, double, double)>& startSkill,
+HudParts BuildCombatHud(Engine::Node& canvas,
+                        const std::function<void(Simulation::SkillType, int, double, double)>& startSkill,
                         const HudLinks& links = {});
 // The same for the scene's hero view, which is handed its health bar, its text spawner and the
 // victory panel.

@@ -165,6 +165,10 @@ std::string PlainNumber(double value) {
 
 void QuestVictoryPanelGameObject::OnEnabled() {
     BaseGameObject::OnEnabled();
+    // Over everything else of the display, whatever was built after it.
+    if (GetNode().Parent() != nullptr) {
+        GetNode().SetSiblingIndex(static_cast<int>(GetNode().Parent()->ChildCount()) - 1);
+    }
     DoTranslation();
     Managers::OverlayManager::Instance().OpenPanel(GetNode().Get<Engine::Image>(), true);
 }
