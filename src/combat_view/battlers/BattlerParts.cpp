@@ -56,7 +56,7 @@ Engine::Handle<Engine::Node> CreateBattlerLight(Engine::Node& view, std::string_
     }
     Engine::Node* light = MakeEffectLight(view, std::string(path));
     if (light != nullptr) {
-        FollowWithLight(*light, view, direction);
+        FollowEffectLight(*light, view, direction);
     }
     return light;
 }

@@ -255,7 +255,7 @@ void EnemyGameObject::UpdatePosition() {
     }
     GetNode().LocalPosition.X = QuestToWorld(Enemy->TransformedPosition) + KnockBack;
     if (Engine::Node* light = LightFollower.Get()) {
-        FollowWithLight(*light, GetNode(), Direction);
+        FollowEffectLight(*light, GetNode(), Direction);
     }
 }
 

@@ -358,7 +358,7 @@ void HeroGameObject::OrderedUpdate(float dt) {
 
     UpdateHealthBar();
     if (auto* light = LightFollower.Get()) {
-        FollowWithLight(*light, GetNode(), Direction);
+        FollowEffectLight(*light, GetNode(), Direction);
     }
 }
 
