@@ -129,12 +129,8 @@ protected:
         Managers::GameWorldManager::Instance().GameWorld = World;
 
         Music = &Root().AddChild("Music").Add<MusicPlayerGameObject>();
-        Engine::Node& fight = Root().AddChild("Fanfares");
-        fight.SetActive(false);
-        Channel = &fight.Add<SoundPlayerGameObject>();
-        Fanfares = &fight.Add<FanfareSoundsGameObject>();
-        Fanfares->SoundPlayer = Channel;
-        fight.SetActive(true);
+        Fanfares = &Shell::Fanfares(Root());
+        Channel = Fanfares->SoundPlayer.Get();
     }
     void TearDown() override {
         Managers::GameWorldManager::Instance().GameWorld.reset();

@@ -158,3 +158,18 @@ void FanfareSoundsGameObject::OnSoundFinished() {
 }
 
 } // namespace Brindlemoor::GameObjects
+
+namespace Brindlemoor::Shell {
+
+GameObjects::FanfareSoundsGameObject& Fanfares(Engine::Node& parent) {
+    Engine::Node& node = parent.AddChild("Fanfares");
+    const bool wasActive = node.IsSelfActive();
+    node.SetActive(false);
+    auto& channel = node.Add<GameObjects::SoundPlayerGameObject>();
+    auto& fanfares = node.Add<GameObjects::FanfareSoundsGameObject>();
+    fanfares.SoundPlayer = &channel;
+    node.SetActive(wasActive);
+    return fanfares;
+}
+
+} // namespace Brindlemoor::Shell

@@ -58,3 +58,11 @@ private:
 };
 
 } // namespace Brindlemoor::GameObjects
+
+namespace Brindlemoor::Shell {
+
+// The fight's fanfares on a node of their own under `parent`, with their channel; they start the
+// location's theme as soon as they are shown.
+GameObjects::FanfareSoundsGameObject& Fanfares(Engine::Node& parent);
+
+} // namespace Brindlemoor::Shell
