@@ -3,6 +3,7 @@
 #include "combat_view/battlers/HeroGameObject.h"
 
 #include "combat_view/battlers/BattlerParts.h"
+#include "combat_view/battlers/SkeletonGameObject.h"
 #include "engine/animation/Puppet.h"
 #include "persistence/GameWorldManager.h"
 #include "rules/StatsManager.h"
@@ -82,6 +83,8 @@ bool HeroGameObject::IsQuestOver() const {
 
 void HeroGameObject::OnCreated() {
     BaseCombatGameObject::OnCreated();
+    // The skeletons' templates, which this view's skills make.
+    SkillEffects::RegisterSkeletonTemplates();
     SoundPlayerGameObjects.Create(GetNode(), SOUND_PLAYER_COUNT);
     RestingPosition = GetNode().LocalPosition;
     TheAnimator = GetNode().Get<Engine::Animator>();
