@@ -1,15 +1,20 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Runtime.h"
+#include "scenes/loading/LoadingScene.h"
+#include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/naming/NameCharacterScene.h"
+#include "scenes/options/OptionsPanel.h"
 #include "shell/SceneKit.h"
 
 namespace Brindlemoor::Scenes {
 
 void RegisterAll() {
     Shell::RegisterShellTemplates();
-    // The start-up scene; the loading screen takes its place.
-    Engine::Runtime::Instance().RegisterScene("LoadingScene",
-                                              [](Engine::Scene& scene) { Shell::SceneCanvas(scene); });
+    RegisterLoadingScene();
+    RegisterMainMenuScenes();
+    RegisterNamingScene();
+    RegisterOptionsPanel();
 }
 
 } // namespace Brindlemoor::Scenes
