@@ -4,6 +4,7 @@
 
 #include "combat_view/battlers/BattlerParts.h"
 #include "combat_view/battlers/SkeletonGameObject.h"
+#include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "engine/animation/Puppet.h"
 #include "persistence/GameWorldManager.h"
 #include "rules/StatsManager.h"
@@ -86,6 +87,10 @@ void HeroGameObject::OnCreated() {
     // The skeletons' templates, which this view's skills make.
     SkillEffects::RegisterSkeletonTemplates();
     SoundPlayerGameObjects.Create(GetNode(), SOUND_PLAYER_COUNT);
+    // The texts that rise over the hero come from a spawner on the view's own object.
+    if (GetNode().Get<CombatScene::FloatingUISpawnerGameObject>() == nullptr) {
+        GetNode().Add<CombatScene::FloatingUISpawnerGameObject>();
+    }
     RestingPosition = GetNode().LocalPosition;
     TheAnimator = GetNode().Get<Engine::Animator>();
     if (TheAnimator == nullptr) {
@@ -361,7 +366,7 @@ void HeroGameObject::OrderedUpdate(float dt) {
 
     UpdateHealthBar();
     if (auto* light = LightFollower.Get()) {
-        FollowWithLight(*light, GetNode(), Direction);
+        FollowEffectLight(*light, GetNode(), Direction);
     }
 }
 

@@ -491,7 +491,7 @@ void SkeletonArcherArrowGameObject::SetBattler(Simulation::Battler& battler) {
 void SkeletonArcherArrowGameObject::UpdatePosition() {
     GetNode().LocalPosition.X = QuestToWorld(TransformedPosition);
     if (Engine::Node* light = LightFollower.Get()) {
-        FollowWithLight(*light, GetNode(), Direction);
+        FollowEffectLight(*light, GetNode(), Direction);
     }
 }
 
