@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Runtime.h"
+#include "scenes/combat/CombatScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/naming/NameCharacterScene.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterMainMenuScenes();
     RegisterNamingScene();
     RegisterOptionsPanel();
+    RegisterCombatScene();
 }
 
 } // namespace Brindlemoor::Scenes

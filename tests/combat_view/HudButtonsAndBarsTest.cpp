@@ -191,9 +191,6 @@ TEST_F(HudBuffsTest, TheBarRunsDownWithTheActiveTime) {
 class HudBarsTest : public CombatViewTest {};
 
 TEST_F(HudBarsTest, TheHerosBarsRoundHalvesToEvenAndAnEmptyManaPoolShowsEmpty) {
-    Game().ExpectMissingAsset("Images/UI/quest_select/map_icons");
-    Game().ExpectLog("HeroHealthBarGameObject.OnCreated");
-    Game().ExpectLog("Could not find health bar face sprites");
     HeroHealthBarGameObject* bar = nullptr;
     Start([&](Engine::Scene&) {
         Engine::Node& node = Canvas->AddChild("HeroBar");

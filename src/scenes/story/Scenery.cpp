@@ -46,8 +46,11 @@ void Tile(Engine::Node& parent, const std::string& path, float x, bool fromTop) 
 Engine::Node& SceneryBackdrop(Engine::Node& parent, std::string_view location, int variant) {
     Engine::Node& group = Theme::Group(parent, {.Stretch = true}, "Backdrop");
     group.SetSiblingIndex(0);
-    const std::string folder = "Images/ScrollingBackgrounds/" + std::string(location) + "/";
-    const std::string tile = "_" + std::to_string(variant);
+    std::string folder = "Images/ScrollingBackgrounds/";
+    folder.append(location).append("/");
+    // Built by appending: GCC 12 warns falsely about "literal" + std::string here.
+    std::string tile = "_";
+    tile += std::to_string(variant);
     if (TextAssets::Resolve(folder + "6" + tile, {".png"})) {
         Tile(group, folder + "6" + tile, 0, true);
     }
