@@ -6,6 +6,7 @@
 #include "combat_view/battlers/SkeletonGameObject.h"
 #include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "engine/animation/Puppet.h"
+#include "engine/core/Runtime.h"
 #include "persistence/GameWorldManager.h"
 #include "rules/StatsManager.h"
 #include "shell/objects/FadePanelGameObject.h"
@@ -84,8 +85,12 @@ bool HeroGameObject::IsQuestOver() const {
 
 void HeroGameObject::OnCreated() {
     BaseCombatGameObject::OnCreated();
-    // The skeletons' templates, which this view's skills make.
+    // The templates of what the battler views make: the skeletons and the floating texts.
     SkillEffects::RegisterSkeletonTemplates();
+    if (!Engine::Runtime::Instance().HasTemplate(
+            std::string("Prefabs/UI/") + CombatScene::FloatingUISpawnerGameObject::DamageTextPrefab)) {
+        RegisterFloatingTextTemplates();
+    }
     SoundPlayerGameObjects.Create(GetNode(), SOUND_PLAYER_COUNT);
     // The texts that rise over the hero come from a spawner on the view's own object.
     if (GetNode().Get<CombatScene::FloatingUISpawnerGameObject>() == nullptr) {
