@@ -143,6 +143,13 @@ protected:
         return enemy;
     }
 
+    // The scenes the fight leaves for, where the game does not have them yet: only the switch is tested.
+    static void EnsureScene(const char* name) {
+        if (!Engine::Runtime::Instance().HasScene(name)) {
+            Engine::Runtime::Instance().RegisterScene(name, [](Engine::Scene&) {});
+        }
+    }
+
     // The floating "missed" text has no wording in the tables yet; that one entry, when it came, is
     // not what these tests are about.
     void ToleratePendingText() {
@@ -251,11 +258,43 @@ TEST_F(FightBattlersTest, EveryAbilityTakesEffectThroughItsClipAndHandsTheEnemyB
     }
 }
 
+// A quest whose objectives a prepared save has met: the super boss arrives, and a finger held on its
+// side of the screen walks the hero up to it and strikes until the quest is won.
+TEST_F(FightBattlersTest, AQuestIsWonByTouchAlone) {
+    EnsureScene("QuestSelectScene");
+    StartFight(RodentType::Mouse);
+    for (const auto power : EnumValues<Simulation::HeroPowerType>()) {
+        Hero().PowerLevels[power] = power == Simulation::HeroPowerType::Dexterity ? 400 : 20000;
+    }
+    Hero().CalculateAllStats();
+    Hero().Health = Hero().MaxHealth;
+    for (auto& objective : World().CurrentQuest()->Objectives) {
+        objective.Progress = objective.Required;
+    }
+    std::shared_ptr<Simulation::Enemy> boss;
+    auto arrival = World().SuperBossSpawned.Connect(
+        [&boss](Simulation::GameWorld&, const Simulation::EnemyEventArgs& e) { boss = e.Enemy; });
+    ASSERT_TRUE(StepUntil([&] { return boss != nullptr; }, 120)) << "the driver sees the objectives met";
+
+    SDL_Event touch{};
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.touchId = 1;
+    touch.tfinger.fingerId = 7;
+    touch.tfinger.x = boss->TransformedPosition > Hero().TransformedPosition ? 0.93F : 0.04F;
+    touch.tfinger.y = 0.5F;
+    Game().Push(touch);
+    EXPECT_TRUE(StepUntil([&] { return Hero().State == CharacterState::CompletedQuest; }, 3600))
+        << "boss health " << boss->Health << " of " << boss->MaxHealth;
+    touch.type = SDL_FINGERUP;
+    Game().Push(touch);
+    EXPECT_TRUE(
+        StepUntil([] { return Engine::Runtime::Instance().Current()->Name() == "QuestSelectScene"; }, 900));
+    ToleratePendingText();
+}
+
 TEST_F(FightBattlersTest, ADeathLeadsToTheNextLife) {
     StartFight(RodentType::Mouse);
-    if (!Engine::Runtime::Instance().HasScene("ReincarnationScene")) {
-        Engine::Runtime::Instance().RegisterScene("ReincarnationScene", [](Engine::Scene&) {});
-    }
+    EnsureScene("ReincarnationScene");
     auto enemy = PlaceEnemy(1.2F);
     enemy->WeaponDamage = 1e6;
     enemy->AttackAccuracy = 1e6;
