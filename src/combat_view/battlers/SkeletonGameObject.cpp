@@ -131,10 +131,13 @@ const Engine::Sprite& ArrowSprite() {
 }
 
 template <class View> void BuildSkeleton(Engine::Node& node) {
+    // On the ground with the other fighters.
+    node.LocalPosition.Y = -2.8F;
     auto& puppet = node.Add<Engine::Puppet>();
     puppet.SortingOrder = 199;
-    // Bone white, so that a skeleton never passes for the hero.
-    puppet.Tint = {0.86F, 0.86F, 0.8F, 1};
+    // Pale and see-through, so that a raised skeleton never passes for the hero.
+    puppet.Tint = {0.82F, 0.9F, 1, 1};
+    puppet.Alpha = 0.7F;
     node.Add<Engine::Animator>();
     node.Add<View>();
 }
