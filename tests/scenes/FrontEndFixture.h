@@ -13,8 +13,40 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace Brindlemoor::Testing {
+
+// A copy of the baked assets (linked, not copied) whose data texts a test chooses: every file of
+// Data/ but those whose names hold `leaveOut`, and any it adds.
+class AssetFolderCopy {
+public:
+    explicit AssetFolderCopy(const std::string& leaveOut) {
+        const std::filesystem::path baked = BRINDLEMOOR_TEST_ASSET_DIR;
+        std::filesystem::remove_all(Root);
+        std::filesystem::create_directories(Root / "Data");
+        for (const auto& entry : std::filesystem::directory_iterator(baked)) {
+            if (entry.path().filename() != "Data") {
+                std::filesystem::create_directory_symlink(entry.path(), Root / entry.path().filename());
+            }
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(baked / "Data")) {
+            if (leaveOut.empty() || entry.path().filename().string().find(leaveOut) == std::string::npos) {
+                std::filesystem::create_symlink(entry.path(), Root / "Data" / entry.path().filename());
+            }
+        }
+    }
+    ~AssetFolderCopy() {
+        std::error_code error;
+        std::filesystem::remove_all(Root, error);
+    }
+    AssetFolderCopy(const AssetFolderCopy&) = delete;
+    AssetFolderCopy& operator=(const AssetFolderCopy&) = delete;
+
+    static std::filesystem::path Baked() { return BRINDLEMOOR_TEST_ASSET_DIR; }
+    const std::filesystem::path Root =
+        std::filesystem::temp_directory_path() / ("brindlemoor-assets-" + std::to_string(::getpid()));
+};
 
 class FrontEndTest : public HarnessTest {
 protected:

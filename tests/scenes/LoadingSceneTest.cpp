@@ -6,8 +6,8 @@
 #include "shell/audio/AudioMixer.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
-#include <unistd.h>
 
 namespace Brindlemoor {
 namespace {
@@ -99,33 +99,14 @@ TEST_F(LoadingSceneTest, AnUnknownStoredLanguageFallsBackToTheGamesOwn) {
 // The baked assets without some of their data texts.
 class MissingDataTest : public Testing::FrontEndTest {
 protected:
-    Testing::HarnessSettings Settings() const override { return {.AssetDirectory = Folder()}; }
-    static std::filesystem::path Folder() {
-        return std::filesystem::temp_directory_path() /
-               ("brindlemoor-missing-data-" + std::to_string(getpid()));
-    }
-    static void MakeFolderWithout(const std::string& missing) {
-        const std::filesystem::path baked = BRINDLEMOOR_TEST_ASSET_DIR;
-        std::filesystem::remove_all(Folder());
-        std::filesystem::create_directories(Folder() / "Data");
-        for (const auto& entry : std::filesystem::directory_iterator(baked)) {
-            if (entry.path().filename() != "Data") {
-                std::filesystem::create_directory_symlink(entry.path(), Folder() / entry.path().filename());
-            }
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(baked / "Data")) {
-            if (entry.path().filename().string().find(missing) == std::string::npos) {
-                std::filesystem::create_symlink(entry.path(), Folder() / "Data" / entry.path().filename());
-            }
-        }
-    }
+    Testing::HarnessSettings Settings() const override { return {.AssetDirectory = Assets->Root}; }
     void SetUp() override {
-        MakeFolderWithout(Missing());
+        Assets = std::make_unique<Testing::AssetFolderCopy>(Missing());
         FrontEndTest::SetUp();
     }
     void TearDown() override {
         FrontEndTest::TearDown();
-        std::filesystem::remove_all(Folder());
+        Assets.reset();
     }
     [[nodiscard]] virtual std::string Missing() const = 0;
 
@@ -141,6 +122,7 @@ protected:
         Game().Step(60);
         EXPECT_EQ(Driver::Current().Name(), "LoadingScene") << "there is nothing to start";
     }
+    std::unique_ptr<Testing::AssetFolderCopy> Assets;
 };
 
 class MissingQuestListTest : public MissingDataTest {

@@ -8,6 +8,7 @@
 #include "engine/ui/Widgets.h"
 #include "persistence/AppStateManager.h"
 #include "persistence/GameWorldManager.h"
+#include "rules/AchievementManager.h"
 #include "rules/TimeOfDayManager.h"
 #include "simulation/characters/Battler.h"
 #include "simulation/items/EquippableItem.h"
@@ -131,6 +132,13 @@ void TimeOfDayColorInitGameObject::OnEnabled() {
     if (read) {
         GetNode().SetActive(false);
     }
+}
+
+void KeepTranslated(Engine::Text& text, std::string key, std::string category) {
+    auto& translated = text.GetNode().Add<TranslatedTextGameObject>();
+    translated.CategoryKey = std::move(category);
+    translated.TranslationKey = std::move(key);
+    translated.DoTranslation();
 }
 
 namespace UIHelpers {
@@ -263,6 +271,15 @@ void SaveOnExitGameObject::Ensure() {
         return;
     }
     persistent.Root().AddChild("SaveOnExit").Add<SaveOnExitGameObject>();
+}
+
+void SaveOnExitGameObject::OnCreated() {
+    BaseGameObject::OnCreated();
+    Achievements = Managers::AchievementManager::Instance().Achieved.Connect([](auto&, auto&) {
+        if (GameState::AreSettingsLoaded()) {
+            AppStateManager::Instance().DoSave();
+        }
+    });
 }
 
 void SaveOnExitGameObject::OnApplicationQuit() {
