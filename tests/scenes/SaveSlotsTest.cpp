@@ -156,5 +156,34 @@ TEST_F(SaveSlotsTest, AGameThatFailsToLoadLeavesThePlayerOnTheSlotsToChooseAgain
     EXPECT_TRUE(Driver::FindNamed("Choose")->Get<Engine::Button>()->IsInteractable());
 }
 
+TEST_F(SaveSlotsTest, AHerosNameIsShownAsTypedEvenWhenItLooksLikeMarkup) {
+    ToSlots();
+    auto& worlds = GameWorldManager::Instance();
+    worlds.GameWorld =
+        std::make_shared<Simulation::GameWorld>(Managers::AppStateManager::Instance().AppState);
+    worlds.GameWorld->CreateNewWorld(0);
+    const std::string name = "<color=#ff0000>Red</color>";
+    worlds.GameWorld->Hero->Name = name;
+    ASSERT_TRUE(worlds.SaveState());
+    ReopenSlots();
+    const auto shown = [](const Engine::Text& text) {
+        std::string all;
+        for (const auto& run : text.Parse()) {
+            all += run.Text;
+        }
+        return all;
+    };
+    EXPECT_EQ(shown(*Driver::FindNamed("Slot0/Name")->Get<Engine::Text>()), name);
+    ASSERT_TRUE(Driver::ClickNamed(Game(), "Delete"));
+    bool quoted = false;
+    Driver::Current().ForEachActive([&](Engine::Node& node) {
+        if (auto* text = node.Get<Engine::Text>();
+            text != nullptr && shown(*text).find(name + " and every") == 0) {
+            quoted = true;
+        }
+    });
+    EXPECT_TRUE(quoted) << "the question quotes the name literally";
+}
+
 } // namespace
 } // namespace Brindlemoor

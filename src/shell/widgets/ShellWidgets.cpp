@@ -101,7 +101,7 @@ void AppVersionTextGameObject::OnEnabled() {
 void TranslatedTextGameObject::DoTranslation() {
     Engine::Text* text = FindOwnText(GetNode());
     const auto* translator = TranslationManager::Instance().Translator();
-    if (text == nullptr || translator == nullptr) {
+    if (text == nullptr || translator == nullptr || TranslationKey.empty()) {
         return;
     }
     text->SetText(translator->Translate(CategoryKey, TranslationKey, EntryIndex, ValueIndex));
@@ -135,10 +135,7 @@ void TimeOfDayColorInitGameObject::OnEnabled() {
 }
 
 void KeepTranslated(Engine::Text& text, std::string key, std::string category) {
-    auto& translated = text.GetNode().Add<TranslatedTextGameObject>();
-    translated.CategoryKey = std::move(category);
-    translated.TranslationKey = std::move(key);
-    translated.DoTranslation();
+    text.GetNode().Add<TranslatedTextGameObject>(std::move(category), std::move(key)).DoTranslation();
 }
 
 namespace UIHelpers {

@@ -68,6 +68,10 @@ protected:
 
 class TranslatedTextGameObject : public BaseGameObject, public ITranslatedText {
 public:
+    TranslatedTextGameObject() = default;
+    TranslatedTextGameObject(std::string category, std::string key)
+        : CategoryKey(std::move(category)), TranslationKey(std::move(key)) {}
+
     std::string CategoryKey = "UI";
     std::string TranslationKey;
     std::optional<int> EntryIndex;
