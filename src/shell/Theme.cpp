@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "translation/TranslationManager.h"
@@ -298,6 +300,32 @@ Engine::Image& Picture(Engine::Node& parent, const Box& box, const Engine::Sprit
     image.PreserveAspect = true;
     image.TakesPointer = false;
     return image;
+}
+
+ScrollArea Scroll(Engine::Node& parent, const Box& box, std::string name) {
+    Engine::Node& node = parent.AddChild(std::move(name));
+    // A clear picture takes the drags and wheel turns anywhere in the area.
+    auto& catcher = node.Add<Engine::Image>();
+    catcher.Tint = Color::Clear();
+    Place(node, box);
+    Engine::Node& viewport = node.AddChild("Viewport");
+    auto& viewportRect = Place(viewport, {.Stretch = true});
+    viewport.Add<Engine::ClipArea>();
+    Engine::Node& content = viewport.AddChild("Content");
+    auto& contentRect = content.Add<Engine::UiRect>();
+    contentRect.SetPlacement({0, 1}, {1, 1}, {0, 0}, {0, 0});
+    contentRect.SetPivot({0, 1});
+    // The children stack from the top, each as tall as it wants and as wide as the area.
+    auto& column = content.Add<Engine::ColumnLayout>();
+    column.ControlWidth = true;
+    column.ControlHeight = true;
+    column.ExpandWidth = true;
+    content.Add<Engine::FitToContent>().FitHeight = true;
+    auto& view = node.Add<Engine::ScrollView>();
+    view.Viewport = &viewportRect;
+    view.Content = &contentRect;
+    view.Horizontal = false;
+    return {.View = &view, .Content = &contentRect};
 }
 
 Engine::Image& Shade(Engine::Node& parent, std::string name) {

@@ -27,6 +27,7 @@ class Text;
 class Button;
 class Toggle;
 class Slider;
+class ScrollView;
 } // namespace Brindlemoor::Engine
 
 namespace Brindlemoor::Theme {
@@ -110,6 +111,13 @@ Engine::Image& Picture(Engine::Node& parent, const Box& box, std::string_view pa
                        std::string name = "Picture");
 Engine::Image& Picture(Engine::Node& parent, const Box& box, const Engine::Sprite& sprite,
                        std::string name = "Picture");
+// A clipped area whose content scrolls up and down by drag or wheel. Children go under Content, which
+// spans the area's width from its top and grows with what it holds.
+struct ScrollArea {
+    Engine::ScrollView* View = nullptr;
+    Engine::UiRect* Content = nullptr;
+};
+ScrollArea Scroll(Engine::Node& parent, const Box& box, std::string name = "Scroll");
 // A full-screen shade that takes every pointer below a modal panel.
 Engine::Image& Shade(Engine::Node& parent, std::string name = "Shade");
 

@@ -1,0 +1,97 @@
+#pragma once
+// Before each new life the player takes on challenges: the vices the life will carry. The scene draws
+// how many this life gets, offers a few at a time, and stores the picks on the hero; the player may
+// also let the rest be drawn at random. The challenges panel lists all vices, a kind to a page.
+
+#include "shell/objects/BaseGameObject.h"
+#include "simulation/vices/Vice.h"
+
+#include <vector>
+
+namespace Brindlemoor::Engine {
+class Image;
+class Node;
+class Scene;
+class Text;
+class UiRect;
+} // namespace Brindlemoor::Engine
+
+namespace Brindlemoor::GameObjects {
+class MusicPlayerGameObject;
+class SoundPlayerGameObject;
+} // namespace Brindlemoor::GameObjects
+
+namespace Brindlemoor::GameObjects::CombatScene::ChooseChallengesScene {
+
+class SceneCoordinatorGameObject : public BaseGameObject {
+public:
+    Engine::Node* IntroPanel = nullptr;
+    Engine::Node* ChoicePanel = nullptr;
+    // One per vice offered at a time.
+    std::vector<Engine::Node*> ChoicePanels;
+    std::vector<Engine::Text*> ChoiceTexts;
+    GameObjects::SoundPlayerGameObject* SoundPlayer = nullptr;
+    std::vector<Simulation::Vice> VicesSelectedSoFar;
+    std::vector<Simulation::Vice> VicesToChooseFrom;
+    int VicesToChoose = 0;
+    GameObjects::MusicPlayerGameObject* MusicPlayer = nullptr;
+    // How many challenges the life takes, on the letter; how many picks are left, over the cards.
+    Engine::Text* IntroCountText = nullptr;
+    Engine::Text* CountText = nullptr;
+
+    void StartMakingChoices();
+    void ChooseChallenge(int index);
+    void SkipMakingChoices();
+    void AllVicesChosen();
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void GetRandomVices();
+    [[nodiscard]] std::vector<int> Excluded() const;
+    void StartMusic();
+    void ShowCount();
+    ScopedConnection FanfareEnded;
+    bool Finished = false;
+};
+
+} // namespace Brindlemoor::GameObjects::CombatScene::ChooseChallengesScene
+
+namespace Brindlemoor::GameObjects::CombatScene::ChallengesPanel {
+
+class ChallengeDetailsPanelGameObject : public BaseGameObject {
+public:
+    Engine::Text* NameText = nullptr;
+    Engine::Text* EffectText = nullptr;
+    void SetChallenge(const Simulation::Vice& vice, bool wasHad);
+};
+
+class ChallengesPanelGameObject : public BaseGameObject {
+public:
+    Engine::UiRect* RecordList = nullptr;
+    std::vector<ChallengeDetailsPanelGameObject*> ChallengeDetailsPanels;
+    int CurrentPage = 0;
+    int TotalPages = 19;
+    int PageSize = 20;
+    // Names the page's kind of vice, when the scene gives one.
+    Engine::Text* PageTitle = nullptr;
+
+    void ChangePage(int direction);
+    void ShowPage(int pageNumber);
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+};
+
+} // namespace Brindlemoor::GameObjects::CombatScene::ChallengesPanel
+
+namespace Brindlemoor::GameObjects::CombatScene::ChooseChallengesScene {
+void BuildChooseChallengesScene(Engine::Scene& scene);
+}
+
+namespace Brindlemoor::Scenes {
+void RegisterChooseChallengesScene();
+}
