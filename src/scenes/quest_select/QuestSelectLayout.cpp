@@ -75,6 +75,7 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
         &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {232, -290}, .Size = {368, 60}}, "",
                       TextStyle::InkHeading, "FromName");
     details.FromNameText->FontSize = Theme::Sizes::Body;
+    details.FromNameText->Align = Engine::TextAlign::Left;
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {232, -350}, .Size = {368, 40}},
                  Theme::UiText("Text_QuestTo"), TextStyle::InkBody, "ToLabel")
         .Tint = Theme::Colors::InkSoft;

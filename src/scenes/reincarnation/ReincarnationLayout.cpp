@@ -27,6 +27,7 @@ Engine::Text& Line(Engine::Node& parent, Engine::Vec2 offset, float width, TextS
         parent, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = offset, .Size = {width, size * 1.35F}}, "",
         style, std::move(name));
     text.FontSize = size;
+    text.Align = Engine::TextAlign::Left;
     return text;
 }
 

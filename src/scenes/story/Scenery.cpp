@@ -12,7 +12,10 @@
 #include "support/EnumInfo.h"
 #include "support/TextAssets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -46,22 +49,22 @@ void Tile(Engine::Node& parent, const std::string& path, float x, bool fromTop) 
 Engine::Node& SceneryBackdrop(Engine::Node& parent, std::string_view location, int variant) {
     Engine::Node& group = Theme::Group(parent, {.Stretch = true}, "Backdrop");
     group.SetSiblingIndex(0);
-    const std::string folder = "Images/ScrollingBackgrounds/" + std::string(location) + "/";
-    const std::string tile = "_" + std::to_string(variant);
-    if (TextAssets::Resolve(folder + "6" + tile, {".png"})) {
-        Tile(group, folder + "6" + tile, 0, true);
+    const auto path = [location](int layer, int tile) {
+        return fmt::format("Images/ScrollingBackgrounds/{}/{}_{}", location, layer, tile);
+    };
+    // The sky, where the place has one, and the far layers.
+    for (const int layer : {6, 0, 1, 2}) {
+        Tile(group, path(layer, variant), 0, true);
     }
-    for (int layer = 0; layer <= 2; ++layer) {
-        Tile(group, folder + std::to_string(layer) + tile, 0, true);
-    }
-    // The ground is cut in narrower tiles: enough of them side by side to cover the width.
-    const std::string ground = folder + "4_";
-    if (TextAssets::Resolve(ground + "0", {".png"})) {
-        const float width = ShownSize(Engine::Assets::Instance().LoadSprite(ground + "0")).X;
-        int index = variant;
+    // The ground comes in narrower tiles: enough plain ones side by side to cover the width (the
+    // others are the passages and walls of the maze).
+    constexpr std::array<int, 4> PlainGround{0, 5, 6, 7};
+    if (TextAssets::Resolve(path(4, 0), {".png"})) {
+        const float width = ShownSize(Engine::Assets::Instance().LoadSprite(path(4, 0))).X;
+        std::size_t index = static_cast<std::size_t>(variant);
         for (float x = -960 + width / 2; x - width / 2 < 960; x += width) {
-            const std::string path = ground + std::to_string(index++);
-            Tile(group, TextAssets::Resolve(path, {".png"}) ? path : ground + "0", x, false);
+            const std::string tile = path(4, PlainGround[index++ % PlainGround.size()]);
+            Tile(group, TextAssets::Resolve(tile, {".png"}) ? tile : path(4, 0), x, false);
         }
     }
     return group;
@@ -69,7 +72,7 @@ Engine::Node& SceneryBackdrop(Engine::Node& parent, std::string_view location, i
 
 Engine::Animator& RodentFigure(Engine::Node& parent, Simulation::RodentType rodentType, float height) {
     const std::string name(EnumName(rodentType));
-    Engine::Node& holder = parent.AddChild(name + "Figure");
+    Engine::Node& holder = parent.AddChild(fmt::format("{}Figure", name));
     holder.Add<Engine::UiRect>().SetSize({height, height});
     // The puppet hangs below the rectangle, its origin (between the feet) at the rectangle's place.
     Engine::Node& stand = holder.AddChild("Puppet");
@@ -82,7 +85,7 @@ Engine::Animator& RodentFigure(Engine::Node& parent, Simulation::RodentType rode
     for (auto& c : lower) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    animator.LoadController("Animations/Heroes/" + name + "/hero_" + lower);
+    animator.LoadController(fmt::format("Animations/Heroes/{}/hero_{}", name, lower));
     puppet.FollowAnimator();
     const Engine::Rect bounds = puppet.Bounds();
     const float scale = height / std::max(bounds.Height, 1.0F);
