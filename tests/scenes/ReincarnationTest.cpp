@@ -51,7 +51,8 @@ TEST_F(ReincarnationTest, AHeroSavedWhileDeadResumesHereAndTheSceneClosesTheLife
     // A life counts as reborn only with orbs held at its end.
     world.Hero->Orbs = 1;
     ASSERT_TRUE(Managers::GameWorldManager::Instance().SaveState());
-    ASSERT_TRUE(Managers::GameWorldManager::Instance().LoadState(Managers::GameWorldManager::Instance().SavedGames.at(0)));
+    ASSERT_TRUE(Managers::GameWorldManager::Instance().LoadState(
+        Managers::GameWorldManager::Instance().SavedGames.at(0)));
     ASSERT_TRUE(ShouldResumeHere(World())) << "a dead hero does not go back to the fight";
 
     const auto life = World().CurrentReincarnationRecord;
