@@ -4,24 +4,31 @@
 #include "scenes/challenges/ChallengesScene.h"
 #include "scenes/credits/CreditsScene.h"
 #include "scenes/face_preview/FacePreviewScene.h"
+#include "scenes/loading/LoadingScene.h"
+#include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/naming/NameCharacterScene.h"
+#include "scenes/options/OptionsPanel.h"
 #include "scenes/quest_select/QuestSelectScene.h"
 #include "scenes/reincarnation/ReincarnationScene.h"
 #include "scenes/rodent_select/RodentSelectScene.h"
+#include "scenes/story/StoryScenes.h"
 #include "shell/SceneKit.h"
 
 namespace Brindlemoor::Scenes {
 
 void RegisterAll() {
     Shell::RegisterShellTemplates();
+    RegisterLoadingScene();
+    RegisterMainMenuScenes();
+    RegisterNamingScene();
+    RegisterOptionsPanel();
+    RegisterStoryScenes();
     RegisterChooseChallengesScene();
     RegisterRodentTypeSelectScene();
     RegisterQuestSelectScene();
     RegisterReincarnationScene();
     RegisterCreditsScene();
     RegisterFacePreviewScene();
-    // The start-up scene; the loading screen takes its place.
-    Engine::Runtime::Instance().RegisterScene("LoadingScene",
-                                              [](Engine::Scene& scene) { Shell::SceneCanvas(scene); });
 }
 
 } // namespace Brindlemoor::Scenes

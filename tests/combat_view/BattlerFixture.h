@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "persistence/GameWorldManager.h"
+#include "shell/audio/SoundManager.h"
 #include "simulation/QuestWorld.h"
 #include "simulation/characters/Enemy.h"
 #include "simulation/characters/Hero.h"
@@ -39,6 +40,11 @@ protected:
     void SetUp() override {
         HarnessTest::SetUp();
         Engine::GameClock::Instance().SetTimeScale(1);
+        static const bool soundTable = [] {
+            Managers::SoundManager::Instance().Initialize();
+            return true;
+        }();
+        static_cast<void>(soundTable);
         World = std::make_unique<QuestWorld>(7);
         World->Hero().Health = World->Hero().MaxHealth = 200;
         // The world is the current save game's for the views; the fixture owns it.

@@ -126,7 +126,7 @@ TEST_F(EnemyViewTest, SoundsArePannedAndSoftenedByTheDistanceFromTheHero) {
         auto enemy = World->AddEnemy(0);
         World->Place(*enemy, Hero().TransformedPosition + Hero().Size + enemy->Size + c.Gap);
         EnemyGameObject& view = Show(enemy);
-        view.PlaySound(HeroGameObject::CHANNEL_VOICE, GameObjects::CombatScene::Sounds::Hurt, "");
+        view.PlaySound(HeroGameObject::CHANNEL_VOICE, Brindlemoor::SoundCategory::Hurt, "");
         const auto& request = view.SoundPlayerGameObjects.LastRequest(HeroGameObject::CHANNEL_VOICE);
         ASSERT_TRUE(request.has_value());
         EXPECT_EQ(request->Key, "Rat");

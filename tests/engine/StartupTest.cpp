@@ -92,7 +92,8 @@ TEST_F(StartupTest, SaysInOneLineWhatIsMissingAndExitsWithAFailure) {
 }
 
 TEST_F(StartupTest, RunsWithItsAssetsEvenWithoutSoundAndQuitsCleanlyWhenAsked) {
-    std::filesystem::create_directories(Home / "game" / "build" / "assets");
+    // The build's own baked assets, where the game looks for them beside its program.
+    std::filesystem::create_directory_symlink(BRINDLEMOOR_TEST_ASSET_DIR, Home / "game" / "build" / "assets");
     for (const char* environment : {"", "SDL_AUDIODRIVER=nosuchdriver"}) {
         // SDL turns the interrupt into the same quit event that closing the window sends.
         const Outcome run = RunGame(Program, Home, environment, "2");

@@ -112,22 +112,5 @@ TEST_F(ReincarnationTest, ContinuingLeadsToTheChoiceOfChallenges) {
     EXPECT_EQ(CurrentScene(), "ChooseChallengesScene");
 }
 
-// Ending a life early is offered only while a rodent's life is under way: between lives there is
-// no life to end, and ending one then recorded a life never lived.
-TEST_F(ReincarnationTest, TheResetButtonShowsOnlyWhileALifeIsUnderWay) {
-    auto& world = NewWorld();
-    Engine::Runtime::Instance().RegisterScene("ResetTest", [](Engine::Scene& scene) {
-        Shell::SceneCanvas(scene).Canvas->AddChild("Reset").Add<GameObjects::ResetCharButtonGameObject>();
-    });
-    Open("ResetTest", 1);
-    EXPECT_EQ(Node("Reset").LocalScale.X, 0) << "no rodent chosen yet";
-    world.Hero->SelectRodentType(RodentType::Mouse);
-    Open("ResetTest", 1);
-    EXPECT_EQ(Node("Reset").LocalScale.X, 1);
-    Find<GameObjects::ResetCharButtonGameObject>().OnClick();
-    Game().Step(80);
-    EXPECT_EQ(CurrentScene(), "ReincarnationScene");
-}
-
 } // namespace
 } // namespace Brindlemoor::Testing

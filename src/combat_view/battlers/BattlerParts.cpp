@@ -1,6 +1,11 @@
 #include "combat_view/battlers/BattlerParts.h"
 
+#include "combat_view/CombatView.h"
+#include "combat_view/effects/PickUpObjectGameObject.h"
+#include "combat_view/effects/SkillEffectGameObject.h"
+#include "combat_view/effects/VisualEffectGameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,70 +33,65 @@ void RequestFloatingText(Engine::Node& spawnerNode, const FloatingTextRequest& r
 
 void SpawnSkillEffectViews(Engine::Node& parent, std::string_view path, int count,
                            const std::shared_ptr<Simulation::SkillEffect>& effect) {
-    static_cast<void>(effect);
     for (int i = 0; i < count; ++i) {
-        if (MakeFromTemplate(path, parent) == nullptr) {
+        Engine::Node* node = MakeFromTemplate(path, parent);
+        if (node == nullptr) {
             return;
+        }
+        if (auto* view = node->FindInDescendants<SkillEffects::SkillEffectGameObject>(true)) {
+            view->SetSkillEffect(effect);
         }
     }
 }
 
-Engine::Node* PlayVisualEffectAt(Engine::Node& view, std::string_view name) {
-    Engine::Node* root = &view;
-    while (root->Parent() != nullptr) {
-        root = root->Parent();
+void PlayVisualEffectAt(BaseCombatGameObject& view, std::string_view name) {
+    if (Engine::Runtime::Instance().HasTemplate("Prefabs/VisualEffects/" + std::string(name))) {
+        view.SpawnVisualEffect(name);
     }
-    Engine::Node* effect = MakeFromTemplate("Prefabs/VisualEffects/" + std::string(name), *root);
-    if (effect != nullptr) {
-        effect->SetWorldPosition(view.WorldPosition());
-    }
-    return effect;
 }
 
 Engine::Handle<Engine::Node> CreateBattlerLight(Engine::Node& view, std::string_view path, int direction) {
-    Engine::Node* root = &view;
-    while (root->Parent() != nullptr) {
-        root = root->Parent();
-    }
-    Engine::Node* light = MakeFromTemplate(path, *root);
-    if (light == nullptr) {
+    if (!Engine::Runtime::Instance().HasTemplate(path)) {
         return {};
     }
-    FollowWithLight(*light, view, direction);
+    Engine::Node* light = MakeEffectLight(view, std::string(path));
+    if (light != nullptr) {
+        FollowEffectLight(*light, view, direction);
+    }
     return light;
 }
 
-void FollowWithLight(Engine::Node& light, const Engine::Node& view, int direction) {
-    static_cast<void>(direction);
-    light.SetWorldPosition(view.WorldPosition());
-}
-
 void RemoveBattlerLight(Engine::Handle<Engine::Node>& light) {
-    if (Engine::Node* node = light.Get()) {
-        node->SetActive(false);
-        node->Destroy();
-    }
-    light.Reset();
+    ReleaseEffectLight(light);
 }
 
 Engine::Node* CreatePickUpObject(Engine::Node& parent, std::string_view path, Engine::Vec2 position,
                                  Simulation::RodentType rodentType, int type, int sortingOrder) {
-    static_cast<void>(rodentType);
-    static_cast<void>(type);
-    static_cast<void>(sortingOrder);
     Engine::Node* node = MakeFromTemplate(path, parent);
-    if (node != nullptr) {
-        node->SetWorldPosition(position);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    node->SetWorldPosition(position);
+    if (auto* pickUp = node->FindInDescendants<PickUpObjectGameObject>(true)) {
+        pickUp->SetRodentAndItem(rodentType, type);
+    }
+    if (auto* sprite = node->FindInDescendants<Engine::SpriteRenderer>(true)) {
+        sprite->SortingOrder = sortingOrder;
     }
     return node;
 }
 
 void PickUpDoFrame(Engine::Node& pickUp, int frameNumber) {
-    static_cast<void>(pickUp);
-    static_cast<void>(frameNumber);
+    if (auto* object = pickUp.FindInDescendants<PickUpObjectGameObject>(true)) {
+        object->DoFrame(frameNumber);
+    }
 }
 
 void PickUpFinished(Engine::Node& pickUp) {
+    if (auto* object = pickUp.FindInDescendants<PickUpObjectGameObject>(true)) {
+        object->Finished();
+        return;
+    }
     pickUp.SetActive(false);
     pickUp.Destroy();
 }

@@ -3,6 +3,7 @@
 // views, lights that follow a battler, pick-up objects, the health bar and the camera shake. Each is
 // reached through the node that carries it, so that a view never holds one after it is gone.
 
+#include "combat_view/effects/EffectLights.h"
 #include "engine/core/Node.h"
 #include "simulation/Types.h"
 
@@ -16,6 +17,8 @@ class SkillEffect;
 } // namespace Brindlemoor::Simulation
 
 namespace Brindlemoor::GameObjects::CombatScene {
+
+class BaseCombatGameObject;
 
 enum class FloatingTextKind { DamageTaken, Healing, Missed, BonesGained };
 
@@ -37,12 +40,11 @@ void RequestFloatingText(Engine::Node& spawnerNode, const FloatingTextRequest& r
 void SpawnSkillEffectViews(Engine::Node& parent, std::string_view path, int count,
                            const std::shared_ptr<Simulation::SkillEffect>& effect);
 
-// A one-shot effect ("Prefabs/VisualEffects/" + name) placed at the view; none when unknown.
-Engine::Node* PlayVisualEffectAt(Engine::Node& view, std::string_view name);
+// A one-shot effect ("Prefabs/VisualEffects/" + name) played at the view; nothing when it is not made yet.
+void PlayVisualEffectAt(BaseCombatGameObject& view, std::string_view name);
 
-// A light made from its template that follows the view; none when the template is unknown.
+// A light made from its template that follows the view; none when the template is not made yet.
 Engine::Handle<Engine::Node> CreateBattlerLight(Engine::Node& view, std::string_view path, int direction);
-void FollowWithLight(Engine::Node& light, const Engine::Node& view, int direction);
 // Hides and destroys the light, and forgets it.
 void RemoveBattlerLight(Engine::Handle<Engine::Node>& light);
 

@@ -1,5 +1,7 @@
 #include "combat_view/battlers/BattlerSounds.h"
 
+#include "shell/audio/SoundPlayerGameObject.h"
+
 namespace Brindlemoor::GameObjects::CombatScene {
 
 namespace {
@@ -11,7 +13,7 @@ void BattlerSounds::Create(Engine::Node& owner, int count) {
     Players.clear();
     Last.assign(static_cast<std::size_t>(count), std::nullopt);
     for (int i = 0; i < count; ++i) {
-        Players.emplace_back(&owner.AddChild("SoundPlayer" + std::to_string(i)));
+        Players.emplace_back(&owner.AddChild("SoundPlayer" + std::to_string(i)).Add<SoundPlayerGameObject>());
     }
 }
 
@@ -26,16 +28,26 @@ void BattlerSounds::Play(int channel, SoundCategory category, const std::string&
     }
     Recent.push_back(request);
     Last[static_cast<std::size_t>(channel)] = std::move(request);
+    if (SoundPlayerGameObject* player = Players[static_cast<std::size_t>(channel)].Get()) {
+        player->Play(category, key, std::nullopt, pan, volume);
+    }
 }
 
 void BattlerSounds::Stop(int channel, bool mustInterrupt) {
-    static_cast<void>(channel);
-    static_cast<void>(mustInterrupt);
+    if (channel < 0 || channel >= Count()) {
+        return;
+    }
+    if (SoundPlayerGameObject* player = Players[static_cast<std::size_t>(channel)].Get()) {
+        player->Stop(mustInterrupt);
+    }
 }
 
 bool BattlerSounds::IsPlaying(int channel) const {
-    static_cast<void>(channel);
-    return false;
+    if (channel < 0 || channel >= Count()) {
+        return false;
+    }
+    const SoundPlayerGameObject* player = Players[static_cast<std::size_t>(channel)].Get();
+    return player != nullptr && player->IsPlaying();
 }
 
 const std::optional<SoundRequest>& BattlerSounds::LastRequest(int channel) const {

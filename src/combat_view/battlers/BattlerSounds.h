@@ -4,6 +4,7 @@
 // asked to play, which is also what the fight's tests read.
 
 #include "engine/core/Node.h"
+#include "shell/audio/SoundFile.h"
 
 #include <optional>
 #include <string>
@@ -11,19 +12,11 @@
 
 namespace Brindlemoor {
 
-// The sound table's categories (their values are fixed: the table and the views agree on them).
-enum class SoundCategory : int;
+namespace GameObjects {
+class SoundPlayerGameObject;
+}
 
 namespace GameObjects::CombatScene {
-
-namespace Sounds {
-inline constexpr auto Idle = static_cast<SoundCategory>(2);
-inline constexpr auto Attack = static_cast<SoundCategory>(3);
-inline constexpr auto Hurt = static_cast<SoundCategory>(4);
-inline constexpr auto Skill = static_cast<SoundCategory>(5);
-inline constexpr auto PickUp = static_cast<SoundCategory>(6);
-inline constexpr auto Walking = static_cast<SoundCategory>(9);
-} // namespace Sounds
 
 struct SoundRequest {
     SoundCategory Category{};
@@ -34,7 +27,7 @@ struct SoundRequest {
 
 class BattlerSounds {
 public:
-    // Makes `count` channels under the node.
+    // Makes `count` channels (sound players) on child nodes of the owner; they end with it.
     void Create(Engine::Node& owner, int count);
     [[nodiscard]] int Count() const { return static_cast<int>(Last.size()); }
 
@@ -50,7 +43,7 @@ public:
     void ClearHistory() { Recent.clear(); }
 
 private:
-    std::vector<Engine::Handle<Engine::Node>> Players;
+    std::vector<Engine::Handle<SoundPlayerGameObject>> Players;
     std::vector<std::optional<SoundRequest>> Last;
     std::vector<SoundRequest> Recent;
 };

@@ -142,7 +142,7 @@ void EnemyGameObject::Subscribe(Simulation::Enemy& enemy) {
                             {.Type = FloatingTextKind::Missed, .ToFollow = &GetNode(), .Y = 2.25F});
     });
     Subscriptions += enemy.Consumed.Connect([this](Simulation::Battler&) {
-        PlayVisualEffectAt(GetNode(), "damage/consume");
+        PlayVisualEffectAt(*this, "damage/consume");
         Subscriptions.Clear();
         GetNode().Destroy();
     });
@@ -162,11 +162,11 @@ void EnemyGameObject::Subscribe(Simulation::Enemy& enemy) {
         });
     Subscriptions +=
         enemy.SkillHit.Connect([this](Simulation::Enemy&, const Simulation::EnemySkillTypeEventArgs& e) {
-            PlaySound(CHANNEL_IMPACT, Sounds::Skill, "Enemy_Skill_Hit_" + NameOf(e.SkillType));
+            PlaySound(CHANNEL_IMPACT, SoundCategory::Skill, "Enemy_Skill_Hit_" + NameOf(e.SkillType));
         });
     Subscriptions +=
         enemy.SkillMissed.Connect([this](Simulation::Enemy&, const Simulation::EnemySkillTypeEventArgs& e) {
-            PlaySound(CHANNEL_IMPACT, Sounds::Skill, "Enemy_Skill_Missed_" + NameOf(e.SkillType));
+            PlaySound(CHANNEL_IMPACT, SoundCategory::Skill, "Enemy_Skill_Missed_" + NameOf(e.SkillType));
         });
 }
 
@@ -199,7 +199,7 @@ void EnemyGameObject::PlaySound(int playerIndex, SoundCategory category, const s
     const float volume = std::max(0.05F, 1 - std::fabs(pan));
     std::string key = details;
     if (key.empty()) {
-        if (category == Sounds::Walking) {
+        if (category == SoundCategory::Walking) {
             const Simulation::Quest* quest = hero != nullptr ? hero->CurrentQuest.get() : nullptr;
             key = quest != nullptr ? std::string(EnumName(quest->Availability.QuestLocation)) : "";
         } else {
@@ -255,7 +255,7 @@ void EnemyGameObject::UpdatePosition() {
     }
     GetNode().LocalPosition.X = QuestToWorld(Enemy->TransformedPosition) + KnockBack;
     if (Engine::Node* light = LightFollower.Get()) {
-        FollowWithLight(*light, GetNode(), Direction);
+        FollowEffectLight(*light, GetNode(), Direction);
     }
 }
 
@@ -299,7 +299,7 @@ void EnemyGameObject::OrderedUpdate(float dt) {
 void EnemyGameObject::PlayWalkingSound() {
     if (Enemy != nullptr &&
         (Enemy->EnemySpecial & Simulation::EnemySpecial::Flying) != Simulation::EnemySpecial::Flying) {
-        PlaySound(CHANNEL_WALKING, Sounds::Walking, "");
+        PlaySound(CHANNEL_WALKING, SoundCategory::Walking, "");
     }
 }
 
@@ -350,7 +350,7 @@ void EnemyGameObject::StartRevive() {
     ResetActiveAnimationTrigger();
     SetBooleans(false, false, true);
     SetAnimationTrigger("Reviving");
-    PlayVisualEffectAt(GetNode(), "enemy/revive");
+    PlayVisualEffectAt(*this, "enemy/revive");
 }
 
 void EnemyGameObject::RevivingAnimationFinished() {
@@ -359,7 +359,7 @@ void EnemyGameObject::RevivingAnimationFinished() {
         return;
     }
     world->ReviveEnemy(Enemy);
-    PlaySound(CHANNEL_SKILL_EFFECT, Sounds::Skill, "Enemy_Skill_Hit_Reviver");
+    PlaySound(CHANNEL_SKILL_EFFECT, SoundCategory::Skill, "Enemy_Skill_Hit_Reviver");
 }
 
 // ---- damage and state ----
@@ -374,7 +374,7 @@ void EnemyGameObject::Battler_DamageTaken(const Simulation::DamageEventArgs& e) 
     if (Enemy->IsStateTransitionAllowedTo(CharacterState::Hurt)) {
         SetAnimationTrigger("Hurt");
         Enemy->SetState(CharacterState::Hurt);
-        PlaySound(CHANNEL_VOICE, Sounds::Hurt, "");
+        PlaySound(CHANNEL_VOICE, SoundCategory::Hurt, "");
     }
     RequestFloatingText(GetNode(), {.Type = FloatingTextKind::DamageTaken,
                                     .ToFollow = &GetNode(),
@@ -397,14 +397,14 @@ void EnemyGameObject::Battler_StateChanged(const Simulation::CharacterStateEvent
     case CharacterState::Attacking:
         PendingAttack = Enemy->GetAttackResult(Enemy->InFrontOpponent.Get(), false, 1, 1, 1);
         SetAnimationTrigger("Attack");
-        PlaySound(CHANNEL_VOICE, Sounds::Attack, "");
+        PlaySound(CHANNEL_VOICE, SoundCategory::Attack, "");
         break;
     case CharacterState::Charging:
         SetAnimationTrigger("StartCharging");
         break;
     case CharacterState::StopCharging:
         RemoveBattlerLight(LightFollower);
-        PlaySound(CHANNEL_SKILL, Sounds::Skill, "Enemy_Skill_Stopped_Charge");
+        PlaySound(CHANNEL_SKILL, SoundCategory::Skill, "Enemy_Skill_Stopped_Charge");
         SetAnimationTrigger("StopCharging");
         break;
     case CharacterState::Reviving:
@@ -435,15 +435,15 @@ void EnemyGameObject::StartSkill(EnemySkill skillType, double skillX, double ski
         return;
     }
     if (StartsWithVoice(skillType)) {
-        PlaySound(CHANNEL_VOICE, Sounds::Attack, "");
+        PlaySound(CHANNEL_VOICE, SoundCategory::Attack, "");
     } else {
-        PlaySound(CHANNEL_SKILL, Sounds::Skill, "Enemy_Skill_Started_" + NameOf(skillType));
+        PlaySound(CHANNEL_SKILL, SoundCategory::Skill, "Enemy_Skill_Started_" + NameOf(skillType));
     }
     SkillX = skillX;
     SkillY = skillY;
     SetAnimationTrigger("Skill" + NameOf(skillType));
     if (skillType == EnemySkill::TankMode) {
-        PlayVisualEffectAt(GetNode(), "enemy/tankmode");
+        PlayVisualEffectAt(*this, "enemy/tankmode");
     }
     const auto* definition = DefinitionOf(skillType);
     if (!LightFollower && definition != nullptr && definition->HasBattlerLight) {
@@ -466,7 +466,7 @@ void EnemyGameObject::PlaySkillSound(EnemySkill skill) {
     if (IsEnemyDead()) {
         return;
     }
-    PlaySound(CHANNEL_SKILL, Sounds::Skill, "Enemy_Skill_Play_" + NameOf(skill));
+    PlaySound(CHANNEL_SKILL, SoundCategory::Skill, "Enemy_Skill_Play_" + NameOf(skill));
 }
 
 void EnemyGameObject::DoSkillLogic(EnemySkill skill) {
@@ -474,9 +474,9 @@ void EnemyGameObject::DoSkillLogic(EnemySkill skill) {
         return;
     }
     if (skill == EnemySkill::BuffedMode) {
-        PlaySound(CHANNEL_SKILL, Sounds::Attack, "");
+        PlaySound(CHANNEL_SKILL, SoundCategory::Attack, "");
     } else {
-        PlaySound(CHANNEL_SKILL, Sounds::Skill, "Enemy_Skill_Logic_" + NameOf(skill));
+        PlaySound(CHANNEL_SKILL, SoundCategory::Skill, "Enemy_Skill_Logic_" + NameOf(skill));
     }
     const auto* definition = DefinitionOf(skill);
     if (definition != nullptr && definition->SkillLogic) {
@@ -489,7 +489,7 @@ void EnemyGameObject::DoSkillEffectLogic(EnemySkill skill) {
     if (IsEnemyDead()) {
         return;
     }
-    PlaySound(CHANNEL_SKILL, Sounds::Skill, "Enemy_Skill_Effect_" + NameOf(skill));
+    PlaySound(CHANNEL_SKILL, SoundCategory::Skill, "Enemy_Skill_Effect_" + NameOf(skill));
     CreateSkillEffect(skill);
 }
 
@@ -531,7 +531,7 @@ void EnemyGameObject::SkillAnimationFinished(EnemySkill skill) {
     if (IsEnemyDead()) {
         return;
     }
-    PlaySound(CHANNEL_SKILL_EFFECT, Sounds::Skill, "Enemy_Skill_Finish_" + NameOf(skill));
+    PlaySound(CHANNEL_SKILL_EFFECT, SoundCategory::Skill, "Enemy_Skill_Finish_" + NameOf(skill));
     if (Enemy->State == CharacterState::StopCharging || Enemy->State == CharacterState::DoingSkill) {
         Enemy->SetState(CharacterState::Idle);
     }

@@ -165,7 +165,7 @@ void EnemyIdleSoundsGameObject::PlayASound() {
     const float ratio = std::min(squared(enemy) / MaxDistance, 1.0F);
     const float volume = std::max(0.05F, (1 - ratio) * 0.25F);
     const float pan = enemy.CellX < hero.CellX || enemy.CellY < hero.CellY ? -ratio : ratio;
-    SoundPlayerGameObject.Play(0, Sounds::Idle, enemy.Name, pan, volume);
+    SoundPlayerGameObject.Play(0, SoundCategory::Idle, enemy.Name, pan, volume);
 }
 
 } // namespace Brindlemoor::GameObjects::CombatScene

@@ -42,11 +42,11 @@ constexpr float CanvasHalfWidth = 960;
 } // namespace
 
 bool IsAutoMoveInForce(Simulation::GameWorld& world) {
-    if (world.IsHardcore) {
-        return false;
-    }
-    return world.GetOrCreateStrategyPlan().IsStrategyModeOn &&
-           world.GetAutoPlayerOption(Simulation::AutoPlayerOption::AutoMoveMaze);
+    // A world without a plan has none of its options set.
+    const auto* plan = world.StrategyPlan.get();
+    const auto option = static_cast<std::size_t>(Simulation::AutoPlayerOption::AutoMoveMaze);
+    return !world.IsHardcore && plan != nullptr && plan->IsStrategyModeOn &&
+           option < plan->AutoPlayOptions.size() && plan->AutoPlayOptions[option];
 }
 
 // ---- attacking ----

@@ -151,12 +151,12 @@ void HeroGameObject::Subscribe(Simulation::Hero& hero, Simulation::GameWorld& wo
         });
     Subscriptions +=
         hero.SkillHit.Connect([this](Simulation::Hero&, const Simulation::SkillTypeEventArgs& e) {
-            PlaySound(CHANNEL_IMPACT, Sounds::Skill, 1, "Hit_" + std::string(EnumName(e.SkillType)));
+            PlaySound(CHANNEL_IMPACT, SoundCategory::Skill, 1, "Hit_" + std::string(EnumName(e.SkillType)));
         });
-    Subscriptions +=
-        hero.SkillMissed.Connect([this](Simulation::Hero&, const Simulation::SkillTypeEventArgs& e) {
-            PlaySound(CHANNEL_IMPACT, Sounds::Skill, 1, "Missed_" + std::string(EnumName(e.SkillType)));
-        });
+    Subscriptions += hero.SkillMissed.Connect([this](Simulation::Hero&,
+                                                     const Simulation::SkillTypeEventArgs& e) {
+        PlaySound(CHANNEL_IMPACT, SoundCategory::Skill, 1, "Missed_" + std::string(EnumName(e.SkillType)));
+    });
     Subscriptions +=
         hero.SkillEffectStopped.Connect([this](Simulation::Hero&, const Simulation::SkillTypeEventArgs&) {
             SoundPlayerGameObjects.Stop(CHANNEL_SKILL_EFFECT, true);
@@ -358,7 +358,7 @@ void HeroGameObject::OrderedUpdate(float dt) {
 
     UpdateHealthBar();
     if (auto* light = LightFollower.Get()) {
-        FollowWithLight(*light, GetNode(), Direction);
+        FollowEffectLight(*light, GetNode(), Direction);
     }
 }
 
@@ -369,7 +369,7 @@ void HeroGameObject::PlayWalkingSound() {
         return;
     }
     const float volume = hero->State == CharacterState::Charging ? 1.0F : 0.25F;
-    SoundPlayerGameObjects.Play(CHANNEL_WALKING, Sounds::Walking,
+    SoundPlayerGameObjects.Play(CHANNEL_WALKING, SoundCategory::Walking,
                                 std::string(EnumName(quest->Availability.QuestLocation)), 0, volume);
 }
 
@@ -401,7 +401,7 @@ void HeroGameObject::Hero_StateChanged(const Simulation::CharacterStateEventArgs
         SetAnimationTrigger("StartCharging");
         break;
     case CharacterState::StopCharging:
-        PlaySound(CHANNEL_CHANNEL, Sounds::Skill, 1, "StopCharging");
+        PlaySound(CHANNEL_CHANNEL, SoundCategory::Skill, 1, "StopCharging");
         SetAnimationTrigger("StopCharging");
         break;
     case CharacterState::StopChanneling: {
@@ -413,7 +413,7 @@ void HeroGameObject::Hero_StateChanged(const Simulation::CharacterStateEventArgs
         if (definition != nullptr && definition->IsChanneled) {
             const std::string name(EnumName(CurrentSkill));
             SoundPlayerGameObjects.Stop(CHANNEL_CHANNEL, true);
-            PlaySound(CHANNEL_CHANNEL, Sounds::Skill, 1, "StopChannel_" + name);
+            PlaySound(CHANNEL_CHANNEL, SoundCategory::Skill, 1, "StopChannel_" + name);
             SetAnimationTrigger("StopChanneling" + name);
         }
         break;
@@ -434,7 +434,7 @@ void HeroGameObject::HeroTakeDamage(const Simulation::DamageEventArgs& e) {
     if (!e.WasBlocked && !e.IsPoison) {
         if (hero->IsStateTransitionAllowedTo(CharacterState::Hurt)) {
             SetAnimationTrigger("Hurt");
-            PlaySound(CHANNEL_VOICE, Sounds::Hurt, 1, "");
+            PlaySound(CHANNEL_VOICE, SoundCategory::Hurt, 1, "");
             hero->SetState(CharacterState::Hurt);
         }
         const auto* from = dynamic_cast<const Simulation::Enemy*>(e.From);

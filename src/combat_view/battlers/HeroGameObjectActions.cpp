@@ -41,8 +41,8 @@ void HeroGameObject::StartAttack(const Simulation::Attack& pendingAttack) {
     if (IsQuestOver() || hero == nullptr) {
         return;
     }
-    PlaySound(CHANNEL_VOICE, Sounds::Attack, 1, "Start_Voice");
-    PlaySound(CHANNEL_WEAPON, Sounds::Attack, 1, "Start_Weapon");
+    PlaySound(CHANNEL_VOICE, SoundCategory::Attack, 1, "Start_Voice");
+    PlaySound(CHANNEL_WEAPON, SoundCategory::Attack, 1, "Start_Weapon");
     PendingAttack = pendingAttack;
     SetAnimationTrigger("Attack");
     hero->StartAttack();
@@ -55,7 +55,7 @@ void HeroGameObject::AttackAnimationFinished() {
     }
     if (PendingAttack.AttackResult == Simulation::AttackResult::Hit ||
         PendingAttack.AttackResult == Simulation::AttackResult::CriticalHit) {
-        PlaySound(CHANNEL_IMPACT, Sounds::Attack, 1, "Finish_Weapon");
+        PlaySound(CHANNEL_IMPACT, SoundCategory::Attack, 1, "Finish_Weapon");
     }
     hero->PerformAttack(PendingAttack);
     if (hero->State == CharacterState::Attacking) {
@@ -82,7 +82,7 @@ void HeroGameObject::StartSkill(SkillType skillType, int index, double skillX, d
     if (IsQuestOver() || hero == nullptr || hero->State == CharacterState::Dead) {
         return;
     }
-    PlaySound(CHANNEL_SKILL, Sounds::Skill, 1, "Start_" + NameOf(skillType));
+    PlaySound(CHANNEL_SKILL, SoundCategory::Skill, 1, "Start_" + NameOf(skillType));
     SkillX = skillX;
     SkillY = skillY;
     CurrentSkill = skillType;
@@ -104,7 +104,7 @@ void HeroGameObject::PlaySkillSound(SkillType skill) {
     if (IsQuestOver()) {
         return;
     }
-    PlaySound(CHANNEL_SKILL_EFFECT, Sounds::Skill, 1, "Play_" + NameOf(skill));
+    PlaySound(CHANNEL_SKILL_EFFECT, SoundCategory::Skill, 1, "Play_" + NameOf(skill));
 }
 
 void HeroGameObject::DoSkillLogic(SkillType skill) {
@@ -112,7 +112,7 @@ void HeroGameObject::DoSkillLogic(SkillType skill) {
     if (IsQuestOver() || hero == nullptr) {
         return;
     }
-    PlaySound(CHANNEL_SKILL_EFFECT, Sounds::Skill, 1, "DoLogic_" + NameOf(skill));
+    PlaySound(CHANNEL_SKILL_EFFECT, SoundCategory::Skill, 1, "DoLogic_" + NameOf(skill));
     const auto* definition = DefinitionOf(skill);
     if (definition != nullptr && definition->SkillLogic) {
         const double x = definition->IsPlaced ? SkillX : hero->TransformedPosition;
@@ -126,7 +126,7 @@ void HeroGameObject::DoSkillEffectLogic(SkillType skill) {
     if (IsQuestOver() || hero == nullptr || world == nullptr) {
         return;
     }
-    PlaySound(CHANNEL_SKILL_EFFECT, Sounds::Skill, 1, "DoEffect_" + NameOf(skill));
+    PlaySound(CHANNEL_SKILL_EFFECT, SoundCategory::Skill, 1, "DoEffect_" + NameOf(skill));
     const auto* definition = DefinitionOf(skill);
     if (definition == nullptr || !definition->SkillEffectLogic) {
         return;
@@ -166,7 +166,7 @@ void HeroGameObject::SkillAnimationFinished(SkillType skill) {
     if (IsQuestOver() || hero == nullptr) {
         return;
     }
-    PlaySound(CHANNEL_SKILL, Sounds::Skill, 1, "Finish_" + NameOf(skill));
+    PlaySound(CHANNEL_SKILL, SoundCategory::Skill, 1, "Finish_" + NameOf(skill));
     if (hero->State == CharacterState::StopCharging || hero->State == CharacterState::DoingSkill) {
         hero->SetState(CharacterState::Idle);
     }
@@ -192,7 +192,7 @@ void HeroGameObject::StartChanneling(SkillType skill) {
         return;
     }
     hero->IsChanneling = true;
-    PlaySound(CHANNEL_CHANNEL, Sounds::Skill, 1, "StartChannel_" + NameOf(skill));
+    PlaySound(CHANNEL_CHANNEL, SoundCategory::Skill, 1, "StartChannel_" + NameOf(skill));
     SetAnimationTrigger("StartChanneling" + NameOf(skill));
 }
 
@@ -264,7 +264,7 @@ void HeroGameObject::DoPickUpSound() {
     if (IsQuestOver()) {
         return;
     }
-    PlaySound(CHANNEL_VOICE, Sounds::PickUp, 1, "");
+    PlaySound(CHANNEL_VOICE, SoundCategory::PickUp, 1, "");
 }
 
 void HeroGameObject::EndPickUp() {
@@ -272,7 +272,7 @@ void HeroGameObject::EndPickUp() {
     if (IsQuestOver() || hero == nullptr) {
         return;
     }
-    PlaySound(CHANNEL_PICKUP, Sounds::PickUp, 1, "Finish");
+    PlaySound(CHANNEL_PICKUP, SoundCategory::PickUp, 1, "Finish");
     hero->EndPickUp();
     FinishAnimation();
 }

@@ -11,12 +11,12 @@ Engine::Node* MakeEffectLight(Engine::Node& view, const std::string& path) {
     Engine::Node* parent = view.Parent() != nullptr ? view.Parent() : &view;
     Engine::Node* light = Engine::Runtime::Instance().Instantiate(path, *parent);
     if (light != nullptr) {
-        FollowWithLight(*light, view, 1);
+        FollowEffectLight(*light, view, 1);
     }
     return light;
 }
 
-void FollowWithLight(Engine::Node& light, const Engine::Node& toFollow, int walkingDirection) {
+void FollowEffectLight(Engine::Node& light, const Engine::Node& toFollow, int walkingDirection) {
     // A point light shines all round: standing on the followed view is enough for every direction.
     (void)walkingDirection;
     light.SetWorldPosition(toFollow.WorldPosition());

@@ -11,7 +11,7 @@ namespace Brindlemoor::GameObjects::CombatScene {
 // Makes the light template beside `view`; none when the path is empty or unknown.
 Engine::Node* MakeEffectLight(Engine::Node& view, const std::string& path);
 // Keeps the light at the followed node.
-void FollowWithLight(Engine::Node& light, const Engine::Node& toFollow, int walkingDirection);
+void FollowEffectLight(Engine::Node& light, const Engine::Node& toFollow, int walkingDirection);
 // Hides and destroys a light that may already be gone.
 void ReleaseEffectLight(Engine::Handle<Engine::Node>& light);
 

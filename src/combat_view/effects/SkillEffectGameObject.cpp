@@ -89,7 +89,7 @@ void SkillEffectGameObject::UpdatePosition() {
     }
     PositionUpdater();
     if (Engine::Node* light = LightFollower.Get()) {
-        FollowWithLight(*light, GetNode(), Direction);
+        FollowEffectLight(*light, GetNode(), Direction);
     }
 }
 

@@ -92,7 +92,7 @@ void StarShowerGameObject::UpdateCrazy() {
         QuestToWorldGameObject != nullptr ? QuestToWorldGameObject->QuestToWorld(OffsetX) : OffsetX;
     GetNode().LocalPosition = {x, BaseY + OffsetY};
     if (Engine::Node* light = LightFollower.Get()) {
-        FollowWithLight(*light, GetNode(), Direction);
+        FollowEffectLight(*light, GetNode(), Direction);
     }
 }
 
@@ -257,7 +257,7 @@ void PlunderGameObject::OnFrame(const Engine::FrameTime& time) {
     }
     if (ExplosionLightCountdown > 0) {
         if (Engine::Node* light = ExplosionLight.Get()) {
-            FollowWithLight(*light, GetNode(), Direction);
+            FollowEffectLight(*light, GetNode(), Direction);
         }
         ExplosionLightCountdown -= time.Delta;
         if (ExplosionLightCountdown <= 0) {

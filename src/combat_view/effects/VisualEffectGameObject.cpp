@@ -64,7 +64,7 @@ void VisualEffectGameObject::SetPosition(BaseCombatGameObject* relativeTo) {
                                    : Engine::Vec2{X, Y};
     GetNode().SetWorldPosition(place);
     if (Engine::Node* light = LightFollower.Get()) {
-        FollowWithLight(*light, relativeTo->GetNode(), Direction);
+        FollowEffectLight(*light, relativeTo->GetNode(), Direction);
     }
     if (auto* particles = ParticleSystem.Get()) {
         particles->SetWorldPosition(place);

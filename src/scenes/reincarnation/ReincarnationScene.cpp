@@ -22,7 +22,9 @@ namespace {
 
 using Extensions::ToGameStringFormat;
 
-Simulation::GameWorld* CurrentWorld() { return Managers::GameWorldManager::Instance().GameWorld.get(); }
+Simulation::GameWorld* CurrentWorld() {
+    return Managers::GameWorldManager::Instance().GameWorld.get();
+}
 
 std::string Tr(std::string_view key, std::optional<int> value = std::nullopt) {
     const auto* texts = Managers::TranslationManager::Instance().Translator();
@@ -139,22 +141,3 @@ void ContinueButtonGameObject::OnClick() {
 }
 
 } // namespace Brindlemoor::GameObjects::ReincarnationScene
-
-namespace Brindlemoor::GameObjects {
-
-void ResetCharButtonGameObject::OnEnabled() {
-    BaseGameObject::OnEnabled();
-    const auto* world = Managers::GameWorldManager::Instance().GameWorld.get();
-    const bool lifeUnderWay = world != nullptr && world->Hero && world->Hero->RodentTypeSelected;
-    GetNode().LocalScale = lifeUnderWay ? Engine::Vec2{1, 1} : Engine::Vec2{0, 1};
-}
-
-void ResetCharButtonGameObject::OnClick() {
-    if (IsAnySceneSwitching()) {
-        return;
-    }
-    UnPauseGame();
-    SwitchScene("ReincarnationScene");
-}
-
-} // namespace Brindlemoor::GameObjects

@@ -1,7 +1,7 @@
 #pragma once
 // The end of a life: the scene closes the life, reincarnates the hero and saves as soon as it opens,
 // then shows the epitaph of the life that ended. Continuing leads to the choice of the next life's
-// challenges. The reset button ends a life at the player's request.
+// challenges.
 
 #include "shell/objects/BaseGameObject.h"
 #include "simulation/Types.h"
@@ -78,20 +78,6 @@ public:
 void BuildReincarnationScene(Engine::Scene& scene);
 
 } // namespace Brindlemoor::GameObjects::ReincarnationScene
-
-namespace Brindlemoor::GameObjects {
-
-// Ends the current life on request. Shown only while a rodent's life is under way: between lives
-// there is no life to end.
-class ResetCharButtonGameObject : public BaseGameObject {
-public:
-    void OnClick();
-
-protected:
-    void OnEnabled() override;
-};
-
-} // namespace Brindlemoor::GameObjects
 
 namespace Brindlemoor::Scenes {
 void RegisterReincarnationScene();

@@ -18,6 +18,7 @@
 #include "shell/OverlayManager.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
+#include "shell/widgets/Scenery.h"
 
 namespace Brindlemoor::GameObjects::RodentTypeSelectScene {
 namespace {
@@ -215,7 +216,7 @@ BirthPanelGameObject& BuildBirthPanel(Engine::Node& canvas) {
 
 void BuildRodentTypeSelectScene(Engine::Scene& scene) {
     Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
-    SceneryBackdrop(canvas, "Forest");
+    Widgets::Backdrop(canvas, "Forest");
     auto& layout = canvas.Add<ScreenLayoutGameObject>();
 
     Engine::Image& banner = Theme::Panel(

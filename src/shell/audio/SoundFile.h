@@ -3,7 +3,7 @@
 // several files, its variants. The priority and the interruptable flag settle whether a new sound may
 // cut off the one a channel is playing.
 
-#include "support/EnumInfo.h"
+#include "simulation/Types.h"
 
 #include <array>
 #include <memory>
@@ -11,28 +11,8 @@
 
 namespace Brindlemoor {
 
-enum class SoundCategory : int {
-    Ambient = 1,
-    Idle = 2,
-    Attack = 3,
-    Hurt = 4,
-    Skill = 5,
-    PickUp = 6,
-    Missed = 7,
-    UI = 8,
-    Walking = 9,
-    Crafting = 10,
-};
-
-template <> struct EnumInfo<SoundCategory> {
-    static constexpr std::array Entries{
-        EnumEntry{SoundCategory::Ambient, "Ambient"}, EnumEntry{SoundCategory::Idle, "Idle"},
-        EnumEntry{SoundCategory::Attack, "Attack"},   EnumEntry{SoundCategory::Hurt, "Hurt"},
-        EnumEntry{SoundCategory::Skill, "Skill"},     EnumEntry{SoundCategory::PickUp, "PickUp"},
-        EnumEntry{SoundCategory::Missed, "Missed"},   EnumEntry{SoundCategory::UI, "UI"},
-        EnumEntry{SoundCategory::Walking, "Walking"}, EnumEntry{SoundCategory::Crafting, "Crafting"},
-    };
-};
+// The model's categories: enemies and skills name their sounds by them.
+using Simulation::SoundCategory;
 
 class SoundFile {
 public:

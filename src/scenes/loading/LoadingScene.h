@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Brindlemoor::Scenes {
+
+// "LoadingScene": the first scene of the program.
+void RegisterLoadingScene();
+
+} // namespace Brindlemoor::Scenes

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Brindlemoor::Scenes {
+
+// "NameCharacterScene".
+void RegisterNamingScene();
+
+} // namespace Brindlemoor::Scenes

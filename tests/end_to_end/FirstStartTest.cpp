@@ -1,0 +1,99 @@
+// From a first start through naming, by real input events, then a quit and a start again that
+// resumes the save game where it stands: the path a new player takes through the front end.
+
+#include "end_to_end/Driver.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
+#include "persistence/GameWorldManager.h"
+#include "simulation/characters/Hero.h"
+#include "simulation/state/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Brindlemoor {
+namespace {
+
+using Managers::GameWorldManager;
+
+class FirstStartTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        GameObjects::BackgroundWork::WaitForAll();
+        for (const auto& entry : Game.UnexpectedEntries()) {
+            ADD_FAILURE() << entry;
+        }
+    }
+
+    // The scene the game goes on to; a scene still to be built is asked for all the same.
+    void ExpectSwitchTo(const std::string& scene) {
+        if (Engine::Runtime::Instance().HasScene(scene)) {
+            EXPECT_TRUE(Driver::WaitForScene(Game, scene)) << scene;
+            return;
+        }
+        Game.ExpectLog("Unknown scene: " + scene);
+        // The fade runs out and the load is asked for (and refused) at its end.
+        Game.Step(90);
+    }
+
+    void ToSlots() {
+        ASSERT_TRUE(Driver::Boot(Game));
+        ASSERT_TRUE(Driver::ClickNamed(Game, "StartButton"));
+        ASSERT_TRUE(Driver::WaitForScene(Game, "MainMenuScene"));
+        Game.Click({-600, 300}); // a click anywhere ends the intro
+        ASSERT_TRUE(Driver::ClickNamed(Game, "Play"));
+        ASSERT_TRUE(Driver::WaitForScene(Game, "SelectSaveGameScene"));
+    }
+
+    // Closing the window, as the platform's loop ends on it.
+    void Quit() {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        Game.Push(quit);
+        Game.Step();
+        Engine::Runtime::Instance().BroadcastQuit();
+        GameObjects::BackgroundWork::WaitForAll();
+    }
+
+    Testing::Harness Game;
+};
+
+TEST_F(FirstStartTest, NamesAHeroInTheChosenSlotAndResumesItAfterAQuit) {
+    ToSlots();
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Slot1"));
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Slot1/HardcoreSwitch"));
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Choose"));
+    ASSERT_TRUE(Driver::WaitForScene(Game, "NameCharacterScene"));
+
+    Driver::Type(Game, "WhiskerTon");
+    Game.PressKey(SDLK_BACKSPACE);
+    Game.PressKey(SDLK_RETURN);
+
+    auto& worlds = GameWorldManager::Instance();
+    ASSERT_TRUE(Driver::StepUntil(Game, [&worlds] {
+        return worlds.GameWorld != nullptr && !GameObjects::BackgroundWork::AnyRunning();
+    }));
+    ExpectSwitchTo("FirstStoryScene");
+    EXPECT_EQ(worlds.GameWorld->Hero->Name, "WhiskerTo");
+    EXPECT_EQ(worlds.GameWorld->SaveGameId, 1);
+    EXPECT_TRUE(worlds.GameWorld->IsHardcore);
+    ASSERT_TRUE(std::filesystem::exists(worlds.SaveGamePath(1)));
+
+    Quit();
+    worlds.GameWorld.reset();
+    ToSlots();
+    // The card shows the hero, literally, and choosing it goes on before the first rodent is chosen.
+    auto* name = Driver::FindNamed("Slot1")->Find("Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Get<Engine::Text>()->Content(), "WhiskerTo");
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Slot1"));
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Choose"));
+    ExpectSwitchTo("ChooseChallengesScene");
+    ASSERT_NE(worlds.GameWorld, nullptr);
+    EXPECT_EQ(worlds.GameWorld->SaveGameId, 1);
+}
+
+} // namespace
+} // namespace Brindlemoor
