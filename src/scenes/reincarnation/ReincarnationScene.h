@@ -4,6 +4,7 @@
 // challenges.
 
 #include "shell/objects/BaseGameObject.h"
+#include "shell/widgets/ShellWidgets.h"
 #include "simulation/Types.h"
 
 #include <chrono>
@@ -35,7 +36,7 @@ Epitaph PredictEpitaph(const Simulation::Hero& hero);
 // A hero saved while dead resumes here, not frozen in the fight.
 [[nodiscard]] bool ShouldResumeHere(const Simulation::GameWorld& world);
 
-class ScreenLayoutGameObject : public BaseGameObject {
+class ScreenLayoutGameObject : public BaseGameObject, public ITranslatedText {
 public:
     using Clock = std::chrono::system_clock;
 
@@ -63,7 +64,7 @@ public:
     // The rodent whose life ended (the hero has none chosen once reincarnated).
     Simulation::RodentType RodentType = Simulation::RodentType::Mouse;
 
-    void DoTranslation();
+    void DoTranslation() override;
 
 protected:
     void OnCreated() override;
