@@ -49,6 +49,15 @@ TEST(QuestTextTest, ObjectivesShowTheirProgressInTheColourOfWhereTheyStand) {
     EXPECT_EQ(GameObjects::QuestObjectiveText(quest, true, *texts), "");
 }
 
+// The objective to defeat every boss names no kind: its text leaves the name out instead of looking
+// up an empty key (which failed and left a gap in the sentence).
+TEST(QuestTextTest, AnObjectiveOverEveryBossNamesNoKind) {
+    const auto texts = MakeTables(QuestWords);
+    Quest quest;
+    quest.Objectives.push_back({.Category = QuestObjectiveCategory::DefeatAllBosses, .Required = 12});
+    EXPECT_EQ(GameObjects::QuestObjectiveText(quest, false, *texts), "Defeat 12 bosses.");
+}
+
 TEST(QuestTextTest, RewardsNameRunesAsTheyAreAndTheRankTheHeroWillReach) {
     const auto texts = MakeTables(QuestWords);
     Quest quest;

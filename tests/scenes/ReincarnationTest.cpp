@@ -43,7 +43,7 @@ TEST_F(ReincarnationTest, OrbsHeldAtDeathRaiseTheLevelOneRequirementAtATime) {
     EXPECT_EQ(raised.EndBonus, stats.GetReincarnationBonus(5, RodentType::Beaver));
 }
 
-TEST_F(ReincarnationTest, AHeroSavedWhileDeadResumesHereAndTheSceneClosesTheLifeAndSaves) {
+TEST_F(ReincarnationTest, ADeadHerosLifeIsClosedAndTheReincarnatedWorldSavedAsTheSceneOpens) {
     auto& world = NewWorld();
     world.Hero->SelectRodentType(RodentType::Mouse);
     world.Hero->State = Simulation::CharacterState::Dead;
@@ -53,7 +53,7 @@ TEST_F(ReincarnationTest, AHeroSavedWhileDeadResumesHereAndTheSceneClosesTheLife
     ASSERT_TRUE(Managers::GameWorldManager::Instance().SaveState());
     ASSERT_TRUE(Managers::GameWorldManager::Instance().LoadState(
         Managers::GameWorldManager::Instance().SavedGames.at(0)));
-    ASSERT_TRUE(ShouldResumeHere(World())) << "a dead hero does not go back to the fight";
+    ASSERT_EQ(World().Hero->State, Simulation::CharacterState::Dead);
 
     const auto life = World().CurrentReincarnationRecord;
     const auto born = life->StartDate;
@@ -61,7 +61,6 @@ TEST_F(ReincarnationTest, AHeroSavedWhileDeadResumesHereAndTheSceneClosesTheLife
     Open("ReincarnationScene");
     auto& layout = Find<ScreenLayoutGameObject>();
 
-    EXPECT_FALSE(ShouldResumeHere(World()));
     EXPECT_EQ(Hero().State, Simulation::CharacterState::PreQuest);
     EXPECT_EQ(Hero().Health, Hero().MaxHealth);
     EXPECT_FALSE(Hero().RodentTypeSelected) << "the next life chooses its rodent";

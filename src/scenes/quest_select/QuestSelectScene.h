@@ -24,6 +24,11 @@ class Quest;
 struct QuestAvailability;
 } // namespace Brindlemoor::Simulation
 
+namespace Brindlemoor::GameObjects::JoystickMenu {
+class MenuPanelContainerGameObject;
+class MenuPanelItemGameObject;
+} // namespace Brindlemoor::GameObjects::JoystickMenu
+
 namespace Brindlemoor::GameObjects {
 class FacePanelGameObject;
 class QuestObjectiveTextGameObject;
@@ -43,6 +48,9 @@ class QuestAbbreviatedDetailsPanelGameObject;
 class ScreenLayoutGameObject : public BaseGameObject {
 public:
     QuestAbbreviatedDetailsPanelGameObject* AbbreviatedDetailsPanel = nullptr;
+    JoystickMenu::MenuPanelContainerGameObject* MenuPanelContainer = nullptr;
+    // Walked by a controller after the icons.
+    JoystickMenu::MenuPanelItemGameObject* ContinueItem = nullptr;
     // Icon i belongs to potential quest i.
     std::vector<Engine::Image*> AllMapIcons;
     Engine::Image* RodentFace = nullptr;
@@ -76,6 +84,8 @@ class ChangeQuestGameObject : public BaseGameObject {
 public:
     QuestSelectScene::ScreenLayoutGameObject* ScreenLayoutGameObject = nullptr;
     int Index = 0;
+    // A controller's selection of the icon moves the face there.
+    ScopedConnection MenuSelection;
     void ChangeQuest();
     void ChangeQuestNoOpen();
 };

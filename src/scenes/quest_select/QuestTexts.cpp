@@ -60,7 +60,14 @@ std::string QuestObjectiveText(const Simulation::Quest& quest, bool showProgress
         case QuestObjectiveCategory::DefeatAllBosses:
         case QuestObjectiveCategory::DefeatAllTypeBosses:
         case QuestObjectiveCategory::DefeatAllTypeEnemies:
-            Replace(text, "{EnemyName}", Lookup(texts, "ENEMIES", objective.Key));
+            if (objective.Key.empty()) {
+                // Every boss of the quest, of whatever kind: there is no name to look up.
+                Replace(text, " {EnemyName}", "");
+                Replace(text, "{EnemyName} ", "");
+                Replace(text, "{EnemyName}", "");
+            } else {
+                Replace(text, "{EnemyName}", Lookup(texts, "ENEMIES", objective.Key));
+            }
             Replace(text, "{Value}", Number(objective.Required));
             break;
         case QuestObjectiveCategory::FindAllItems:

@@ -71,10 +71,6 @@ Epitaph PredictEpitaph(const Simulation::Hero& hero) {
             .EndLevel = level};
 }
 
-bool ShouldResumeHere(const Simulation::GameWorld& world) {
-    return world.Hero && world.Hero->State == Simulation::CharacterState::Dead;
-}
-
 void ScreenLayoutGameObject::OnCreated() {
     BaseGameObject::OnCreated();
     UnPauseGame();

@@ -33,9 +33,6 @@ struct Epitaph {
 };
 Epitaph PredictEpitaph(const Simulation::Hero& hero);
 
-// A hero saved while dead resumes here, not frozen in the fight.
-[[nodiscard]] bool ShouldResumeHere(const Simulation::GameWorld& world);
-
 class ScreenLayoutGameObject : public BaseGameObject, public ITranslatedText {
 public:
     using Clock = std::chrono::system_clock;
