@@ -131,7 +131,7 @@ TEST_F(HudMazeMapTest, ABossKeepsItsMarkerWhereLastSeenUntilTheHeroComesToLook) 
     boss->IsBoss = true;
     boss->WorldX = boss->LastKnownX = 170;
     boss->WorldY = boss->LastKnownY = 170;
-    Game().ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
+    ExpectEnemyFacesMissing();
     StartMap();
     Game().Step();
     ASSERT_EQ(Map->BossMarkers.size(), 1U);
