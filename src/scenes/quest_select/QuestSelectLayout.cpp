@@ -95,7 +95,7 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
 
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -444}, .Size = {560, 48}},
                  Theme::UiText("Text_QuestObjective"), TextStyle::InkHeading, "ObjectiveHeading")
-        .FontSize = Theme::Sizes::Body;
+        .Align = Engine::TextAlign::Left;
     Engine::Text& objective =
         Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -494}, .Size = {560, 120}}, "",
                      TextStyle::InkBody, "Objective");
@@ -104,7 +104,7 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
 
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -626}, .Size = {560, 48}},
                  Theme::UiText("Text_QuestRewards"), TextStyle::InkHeading, "RewardsHeading")
-        .FontSize = Theme::Sizes::Body;
+        .Align = Engine::TextAlign::Left;
     Engine::Text& rewards =
         Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -676}, .Size = {560, 160}}, "",
                      TextStyle::InkBody, "Rewards");
