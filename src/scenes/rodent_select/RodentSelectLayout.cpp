@@ -129,11 +129,12 @@ void BuildSkillsPage(Engine::Node& page, ScreenLayoutGameObject& layout) {
             &Theme::Picture(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {56, top}, .Size = {96, 96}},
                             Engine::Sprite{}, "SkillIcon" + std::to_string(i));
         layout.SkillNameTexts[i] =
-            &InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {172, top}, .Size = {660, 46}},
+            &InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {172, top}, .Size = {660, 42}},
                       TextStyle::InkHeading, Theme::Sizes::Body - 2, "SkillName" + std::to_string(i));
         layout.SkillBonusTexts[i] =
-            &InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {172, top - 44}, .Size = {660, 78}},
+            &InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {172, top - 42}, .Size = {660, 80}},
                       TextStyle::InkBody, Theme::Sizes::Small, "SkillText" + std::to_string(i));
+        layout.SkillBonusTexts[i]->VerticalAlign = Engine::TextVerticalAlign::Top;
     }
 }
 
