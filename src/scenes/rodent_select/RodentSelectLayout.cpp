@@ -122,17 +122,18 @@ void BuildRodentPage(Engine::Node& page, ScreenLayoutGameObject& layout) {
 }
 
 void BuildSkillsPage(Engine::Node& page, ScreenLayoutGameObject& layout) {
-    // Six rows from the top of the page down to its buttons: a name over a description of two lines.
+    // Two columns of three: each skill's icon and name, and its description below them.
     for (std::size_t i = 0; i < ScreenLayoutGameObject::SkillsPerRodent; ++i) {
-        const float top = -34 - 122 * static_cast<float>(i);
+        const float x = 50 + static_cast<float>(i % 2) * 410;
+        const float y = -34 - static_cast<float>(i / 2) * 240;
         layout.SkillImages[i] =
-            &Theme::Picture(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {56, top}, .Size = {96, 96}},
+            &Theme::Picture(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {x, y}, .Size = {80, 80}},
                             Engine::Sprite{}, "SkillIcon" + std::to_string(i));
-        layout.SkillNameTexts[i] =
-            &InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {172, top}, .Size = {660, 42}},
-                      TextStyle::InkHeading, Theme::Sizes::Body - 2, "SkillName" + std::to_string(i));
+        layout.SkillNameTexts[i] = &InkLabel(
+            page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {x + 92, y - 16}, .Size = {300, 48}},
+            TextStyle::InkHeading, Theme::Sizes::Body - 2, "SkillName" + std::to_string(i));
         layout.SkillBonusTexts[i] =
-            &InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {172, top - 42}, .Size = {660, 80}},
+            &InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {x, y - 90}, .Size = {392, 144}},
                       TextStyle::InkBody, Theme::Sizes::Small, "SkillText" + std::to_string(i));
         layout.SkillBonusTexts[i]->VerticalAlign = Engine::TextVerticalAlign::Top;
     }
