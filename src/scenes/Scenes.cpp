@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "scenes/challenges/ChallengesScene.h"
+#include "scenes/combat/CombatScene.h"
 #include "scenes/credits/CreditsScene.h"
 #include "scenes/face_preview/FacePreviewScene.h"
 #include "scenes/loading/LoadingScene.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterMainMenuScenes();
     RegisterNamingScene();
     RegisterOptionsPanel();
+    RegisterCombatScene();
     RegisterStoryScenes();
     RegisterChooseChallengesScene();
     RegisterRodentTypeSelectScene();

@@ -7,6 +7,7 @@
 #include "combat_view/battlers/EnemyGameObject.h"
 #include "combat_view/battlers/EnemySpawnerGameObject.h"
 #include "combat_view/battlers/HeroGameObject.h"
+#include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "persistence/GameWorldManager.h"
@@ -78,6 +79,7 @@ protected:
                 extra(scene);
             }
         });
+        GameObjects::CombatScene::RegisterFloatingTextTemplates();
         Engine::Runtime::Instance().LoadSceneNow("Fight");
         View = Engine::Runtime::Instance().FindObjectOfType<HeroGameObject>();
         Spawner = Engine::Runtime::Instance().FindObjectOfType<EnemySpawnerGameObject>();

@@ -135,7 +135,7 @@ void BuildQuestSelectScene(Engine::Scene& scene) {
     map.Add<JoystickMenu::MenuInputGameObject>().Menu = &menu;
     layout.MenuPanelContainer = &menu;
     const auto sheet = Engine::Assets::Instance().LoadSheet("Images/UI/quest_select/map_icons");
-    const Engine::Sprite savanna = sheet ? sheet->Frame(std::size_t{11}) : Engine::Sprite{};
+    const Engine::Sprite savanna = sheet ? sheet->Frame(std::size_t{24}) : Engine::Sprite{};
     for (int i = 0; i < MapIconCount; ++i) {
         Engine::Image& icon = Theme::Picture(map, {.Size = {64, 64}}, savanna, "Icon" + std::to_string(i));
         icon.PreserveAspect = false;

@@ -46,8 +46,8 @@ std::string FacePanelGameObject::AnimatorPathForPart(const Simulation::Face& fac
 }
 
 int FacePanelGameObject::PortraitFrameForRace(int race) {
-    // The map-icon sheet's faces by rodent type, then the crowned one.
-    static constexpr std::array<int, 7> Frames{0, 1, 4, 5, 8, 9, 2};
+    // The map sheet's well faces of the six rodents, then its royal face.
+    static constexpr std::array<int, 7> Frames{0, 1, 4, 5, 8, 9, 25};
     return Frames[static_cast<std::size_t>(std::clamp(race, 0, RoyalRace))];
 }
 
