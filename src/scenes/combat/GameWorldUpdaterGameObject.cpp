@@ -159,6 +159,16 @@ void LocationIntroGameObject::OnCreated() {
     DoTranslation();
 }
 
+void LocationIntroGameObject::OnFrame(const Engine::FrameTime& time) {
+    if (Shown > ShowSeconds) {
+        return;
+    }
+    Shown += time.Delta;
+    if (Shown > ShowSeconds && Text != nullptr) {
+        Text->CrossFadeAlpha(0, FadeSeconds, false);
+    }
+}
+
 void LocationIntroGameObject::DoTranslation() {
     if (Text == nullptr) {
         Text = GetNode().Get<Engine::Text>();

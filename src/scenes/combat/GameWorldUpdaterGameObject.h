@@ -85,15 +85,22 @@ protected:
     void OnFrame(const Engine::FrameTime& time) override;
 };
 
-// Names the quest's place as the fight opens.
+// Names the quest's place as the fight opens, then fades away so that it never hides the fight.
 class LocationIntroGameObject : public BaseGameObject {
 public:
     Engine::Text* Text = nullptr;
+    // Seconds of play the name stays, and how long it takes to fade.
+    float ShowSeconds = 3;
+    float FadeSeconds = 1;
 
     void DoTranslation();
 
 protected:
     void OnCreated() override;
+    void OnFrame(const Engine::FrameTime& time) override;
+
+private:
+    float Shown = 0;
 };
 
 } // namespace Brindlemoor::GameObjects::CombatScene

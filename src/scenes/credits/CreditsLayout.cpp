@@ -13,6 +13,7 @@
 #include "scenes/story/Scenery.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
+#include "shell/widgets/Scenery.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/state/GameWorld.h"
 
@@ -43,7 +44,7 @@ constexpr const char* CreditsText = "BRINDLEMOOR\n\n"
 
 void BuildCreditsScene(Engine::Scene& scene) {
     Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
-    SceneryBackdrop(canvas, "Grassland");
+    Widgets::Backdrop(canvas, "Grassland");
     // The names scroll up over a dark band in the middle of the sky, cut to it.
     Engine::Image& band = Theme::Panel(
         canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -30}, .Size = {1240, 660}}, "Band");

@@ -369,7 +369,8 @@ void ChooseSaveGameButtonGameObject::OnCreated() {
 void ChooseSaveGameButtonGameObject::SetSlotIndex(int index) {
     SaveSlotIndex = index;
     if (ChooseButton != nullptr) {
-        ChooseButton->SetInteractable(index >= 0 && index <= 2 && !IsDamaged(index));
+        // A damaged slot may be chosen too: it then says why it cannot be played.
+        ChooseButton->SetInteractable(index >= 0 && index <= 2);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/story/FacePanel.h"
 #include "shell/OverlayManager.h"
 #include "shell/audio/MusicPlayerGameObject.h"
+#include "shell/input/MenuPanel.h"
 #include "simulation/characters/Enemy.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
@@ -115,6 +116,9 @@ void ScreenLayoutGameObject::OnFirstFrame() {
     if (world == nullptr) {
         return;
     }
+    if (MenuPanelContainer != nullptr) {
+        MenuPanelContainer->MenuObjects.clear();
+    }
     world->ResetBetweenScenes();
     HeroBlinkCounter = HeroBlinkRate;
     for (auto* icon : AllMapIcons) {
@@ -162,6 +166,20 @@ void ScreenLayoutGameObject::OnFirstFrame() {
     const auto first = std::find(Listed.begin(), Listed.end(), true);
     if (first != Listed.end()) {
         SetSelectedQuest(static_cast<int>(first - Listed.begin()), false);
+    }
+    if (MenuPanelContainer != nullptr) {
+        auto& items = MenuPanelContainer->MenuObjects;
+        for (auto* icon : MenuItems) {
+            if (auto* item = icon->GetNode().Get<JoystickMenu::MenuPanelItemGameObject>()) {
+                items.push_back(item);
+            }
+        }
+        if (ContinueItem != nullptr) {
+            items.push_back(ContinueItem);
+        }
+        if (!MenuItems.empty()) {
+            MenuPanelContainer->SetSelectedIndex(static_cast<int>(FirstMenuItem));
+        }
     }
     if (world->Hero) {
         world->Hero->CurrentQuest = nullptr;

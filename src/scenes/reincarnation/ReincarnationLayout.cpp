@@ -13,6 +13,7 @@
 #include "scenes/story/Scenery.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
+#include "shell/widgets/Scenery.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/state/GameWorld.h"
 
@@ -27,6 +28,7 @@ Engine::Text& Line(Engine::Node& parent, Engine::Vec2 offset, float width, TextS
         parent, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = offset, .Size = {width, size * 1.35F}}, "",
         style, std::move(name));
     text.FontSize = size;
+    text.Align = Engine::TextAlign::Left;
     return text;
 }
 
@@ -34,7 +36,7 @@ Engine::Text& Line(Engine::Node& parent, Engine::Vec2 offset, float width, TextS
 
 void BuildReincarnationScene(Engine::Scene& scene) {
     Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
-    SceneryBackdrop(canvas, "Grassland");
+    Widgets::Backdrop(canvas, "Grassland");
     // Evening falls over the field.
     Engine::Image& dusk = Theme::Picture(canvas, {.Stretch = true}, Engine::Sprite{}, "Dusk");
     dusk.PreserveAspect = false;

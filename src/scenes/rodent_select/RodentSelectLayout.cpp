@@ -18,6 +18,7 @@
 #include "shell/OverlayManager.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
+#include "shell/widgets/Scenery.h"
 
 namespace Brindlemoor::GameObjects::RodentTypeSelectScene {
 namespace {
@@ -68,6 +69,7 @@ void AssignAnimator(ScreenLayoutGameObject& layout, RodentType rodent, Engine::A
 Engine::Text& InkLabel(Engine::Node& parent, const Box& box, TextStyle style, float size, std::string name) {
     Engine::Text& text = Theme::Label(parent, box, "", style, std::move(name));
     text.FontSize = size;
+    text.Align = Engine::TextAlign::Left;
     return text;
 }
 
@@ -110,7 +112,7 @@ void BuildRodentPage(Engine::Node& page, ScreenLayoutGameObject& layout) {
     layout.BonusText->Tint = Theme::Colors::Ink;
 
     Theme::ScrollArea story = Theme::Scroll(
-        page, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 150}, .Size = {780, 470}}, "Story");
+        page, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 150}, .Size = {780, 430}}, "Story");
     layout.ScrollRect = story.View;
     layout.StoryTextContent = story.Content;
     layout.StoryText =
@@ -138,7 +140,8 @@ void BuildSkillsPage(Engine::Node& page, ScreenLayoutGameObject& layout) {
 
 void BuildLifePage(Engine::Node& page) {
     Theme::Label(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {56, -40}, .Size = {760, 80}},
-                 Theme::UiText("Text_LifeVices"), TextStyle::InkHeading);
+                 Theme::UiText("Text_LifeVices"), TextStyle::InkHeading)
+        .Align = Engine::TextAlign::Left;
     Engine::Text& overcome =
         InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {56, -120}, .Size = {760, 44}},
                  TextStyle::InkBody, Theme::Sizes::Small, "Overcome");
@@ -213,7 +216,7 @@ BirthPanelGameObject& BuildBirthPanel(Engine::Node& canvas) {
 
 void BuildRodentTypeSelectScene(Engine::Scene& scene) {
     Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
-    SceneryBackdrop(canvas, "Forest");
+    Widgets::Backdrop(canvas, "Forest");
     auto& layout = canvas.Add<ScreenLayoutGameObject>();
 
     Engine::Image& banner = Theme::Panel(

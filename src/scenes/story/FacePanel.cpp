@@ -13,6 +13,7 @@
 #include "translation/TranslationManager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Brindlemoor::GameObjects {
 namespace {
@@ -20,7 +21,9 @@ namespace {
 constexpr int RoyalRace = 6;
 constexpr int SharedCategory = 1;
 
-Simulation::GameWorld* CurrentWorld() { return Managers::GameWorldManager::Instance().GameWorld.get(); }
+Simulation::GameWorld* CurrentWorld() {
+    return Managers::GameWorldManager::Instance().GameWorld.get();
+}
 
 Engine::Text* TargetText(Engine::Text* given, const Engine::Component& owner) {
     return given != nullptr ? given : owner.GetNode().Get<Engine::Text>();
@@ -42,7 +45,11 @@ std::string FacePanelGameObject::AnimatorPathForPart(const Simulation::Face& fac
     return "Animations/Faces/Common/" + category + "/Common_" + category + "_" + index;
 }
 
-int FacePanelGameObject::PortraitFrameForRace(int race) { return std::clamp(race, 0, RoyalRace); }
+int FacePanelGameObject::PortraitFrameForRace(int race) {
+    // The map sheet's well faces of the six rodents, then its royal face.
+    static constexpr std::array<int, 7> Frames{0, 1, 4, 5, 8, 9, 25};
+    return Frames[static_cast<std::size_t>(std::clamp(race, 0, RoyalRace))];
+}
 
 void FacePanelGameObject::SetFace(const Simulation::Face& face) {
     Face = face;
@@ -100,7 +107,8 @@ std::string KingRodentSaying(const Simulation::TranslationState& state) {
     std::string text = texts->Translate(state);
     const auto* world = CurrentWorld();
     Simulation::ReplaceAll(text, "@@HeroName@@",
-                           world != nullptr && world->Hero ? Engine::Text::EscapeMarkup(world->Hero->Name) : "");
+                           world != nullptr && world->Hero ? Engine::Text::EscapeMarkup(world->Hero->Name)
+                                                           : "");
     return text;
 }
 
