@@ -40,6 +40,11 @@ void ResetCharButtonGameObject::OnEnabled() {
     GetNode().LocalScale = IsOffered() ? Engine::Vec2{1, 1} : Engine::Vec2{0, 1};
 }
 
+void ResetCharButtonGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
+    // The panel is shown and hidden without being disabled, and a life may begin while it exists.
+    OnEnabled();
+}
+
 void ResetCharButtonGameObject::OnClick() {
     if (!IsOffered() || IsAnySceneSwitching() || FindUIRoot() == nullptr) {
         return;
@@ -94,7 +99,17 @@ std::string LanguageName(const std::string& code) {
 }
 
 void Section(Node& parent, const Theme::Box& box, const std::string& titleKey) {
-    Theme::Label(parent, box, Theme::UiText(titleKey), Theme::TextStyle::Subheading, "Heading");
+    GameObjects::KeepTranslated(Theme::Label(parent, box, "", Theme::TextStyle::Subheading, "Heading"),
+                                titleKey);
+}
+
+Button& TranslatedButton(Node& parent, const Theme::Box& box, const std::string& key,
+                         Theme::ButtonOptions options, std::string name) {
+    Button& button = Theme::TextButton(parent, box, "", options, std::move(name));
+    if (auto* label = Theme::ButtonLabel(button)) {
+        GameObjects::KeepTranslated(*label, key);
+    }
+    return button;
 }
 
 void BuildOptionsPanel(Node& node) {
@@ -109,9 +124,11 @@ void BuildOptionsPanel(Node& node) {
     Node& body = panel.GetNode();
     auto& held = node.Add<HeldLinks>();
 
-    Theme::Label(body, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -30}, .Size = {900, 90}},
-                 Theme::UiText("Text_Options_Title"), Theme::TextStyle::Heading, "Title")
-        .Align = TextAlign::Centre;
+    Text& title =
+        Theme::Label(body, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -30}, .Size = {900, 90}},
+                     "", Theme::TextStyle::Heading, "Title");
+    title.Align = TextAlign::Centre;
+    GameObjects::KeepTranslated(title, "Text_Options_Title");
 
     // Sound and screen, at the left.
     Node& sound = Theme::Group(
@@ -124,8 +141,9 @@ void BuildOptionsPanel(Node& node) {
             Theme::Label(sound, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {0, y}, .Size = {150, 50}}, "",
                          Theme::TextStyle::Number, "Value");
         value.Align = TextAlign::Right;
+        // The handle stands out past the bar's end by half its width.
         Slider& bar = Theme::SliderBar(
-            sound, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, y - 60}, .Size = {460, 96}});
+            sound, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, y - 60}, .Size = {400, 96}});
         control.Slider = &bar;
         control.Text = &value;
         held.Links += bar.Changed.Connect([&control](float) { control.SetValue(); });
@@ -194,18 +212,18 @@ void BuildOptionsPanel(Node& node) {
     }
 
     // The bottom row: reset (only during a life), quit, and close as the obvious way back.
-    Button& reset = Theme::TextButton(
+    Button& reset = TranslatedButton(
         body, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {60, 50}, .Size = {440, 110}},
-        Theme::UiText("Text_Options_Reset"),
-        {.Kind = Theme::ButtonKind::Danger, .Sound = Theme::ButtonSound::None}, "ResetCharacter");
+        "Text_Options_Reset", {.Kind = Theme::ButtonKind::Danger, .Sound = Theme::ButtonSound::None},
+        "ResetCharacter");
     reset.GetNode().Add<GameObjects::ResetCharButtonGameObject>();
-    Button& quit = Theme::TextButton(
+    Button& quit = TranslatedButton(
         body, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {-10, 50}, .Size = {420, 110}},
-        Theme::UiText("Text_Options_Quit"), {.Sound = Theme::ButtonSound::Cancel}, "Quit");
+        "Text_Options_Quit", {.Sound = Theme::ButtonSound::Cancel}, "Quit");
     quit.GetNode().Add<GameObjects::QuitGameButtonGameObject>();
     Button& close =
-        Theme::TextButton(body, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-60, 50}, .Size = {420, 110}},
-                          Theme::UiText("Text_Options_Close"), {.Kind = Theme::ButtonKind::Primary}, "Close");
+        TranslatedButton(body, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-60, 50}, .Size = {420, 110}},
+                         "Text_Options_Close", {.Kind = Theme::ButtonKind::Primary}, "Close");
     close.AddListener([&options] {
         GameObjects::SaveAppStateGameObject::SaveAppState();
         options.Close();

@@ -26,6 +26,7 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnFrame(const Engine::FrameTime& time) override;
 };
 
 } // namespace Brindlemoor::GameObjects

@@ -8,6 +8,7 @@
 #include "engine/ui/Widgets.h"
 #include "persistence/AppStateManager.h"
 #include "persistence/GameWorldManager.h"
+#include "rules/AchievementManager.h"
 #include "rules/TimeOfDayManager.h"
 #include "simulation/characters/Battler.h"
 #include "simulation/items/EquippableItem.h"
@@ -100,7 +101,7 @@ void AppVersionTextGameObject::OnEnabled() {
 void TranslatedTextGameObject::DoTranslation() {
     Engine::Text* text = FindOwnText(GetNode());
     const auto* translator = TranslationManager::Instance().Translator();
-    if (text == nullptr || translator == nullptr) {
+    if (text == nullptr || translator == nullptr || TranslationKey.empty()) {
         return;
     }
     text->SetText(translator->Translate(CategoryKey, TranslationKey, EntryIndex, ValueIndex));
@@ -131,6 +132,10 @@ void TimeOfDayColorInitGameObject::OnEnabled() {
     if (read) {
         GetNode().SetActive(false);
     }
+}
+
+void KeepTranslated(Engine::Text& text, std::string key, std::string category) {
+    text.GetNode().Add<TranslatedTextGameObject>(std::move(category), std::move(key)).DoTranslation();
 }
 
 namespace UIHelpers {
@@ -263,6 +268,15 @@ void SaveOnExitGameObject::Ensure() {
         return;
     }
     persistent.Root().AddChild("SaveOnExit").Add<SaveOnExitGameObject>();
+}
+
+void SaveOnExitGameObject::OnCreated() {
+    BaseGameObject::OnCreated();
+    Achievements = Managers::AchievementManager::Instance().Achieved.Connect([](auto&, auto&) {
+        if (GameState::AreSettingsLoaded()) {
+            AppStateManager::Instance().DoSave();
+        }
+    });
 }
 
 void SaveOnExitGameObject::OnApplicationQuit() {

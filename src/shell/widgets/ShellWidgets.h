@@ -68,6 +68,10 @@ protected:
 
 class TranslatedTextGameObject : public BaseGameObject, public ITranslatedText {
 public:
+    TranslatedTextGameObject() = default;
+    TranslatedTextGameObject(std::string category, std::string key)
+        : CategoryKey(std::move(category)), TranslationKey(std::move(key)) {}
+
     std::string CategoryKey = "UI";
     std::string TranslationKey;
     std::optional<int> EntryIndex;
@@ -86,6 +90,9 @@ public:
 protected:
     void OnEnabled() override;
 };
+
+// Keeps a text in the current language: it is written now and again after every language change.
+void KeepTranslated(Engine::Text& text, std::string key, std::string category = "UI");
 
 namespace UIHelpers {
 void StyleTextForItem(Engine::Text& text, const Simulation::EquippableItem* item);
@@ -110,15 +117,20 @@ void MarkSettingsLoaded(bool loaded = true);
 bool SaveEverything();
 } // namespace GameState
 
-// Lives across scenes: saves everything when the program is closed or suspended.
+// Lives across scenes: saves everything when the program is closed or suspended, and the settings
+// (which hold the achievements) whenever an achievement is reached.
 class SaveOnExitGameObject : public BaseGameObject {
 public:
     // Makes the one keeper in the scene that survives scene changes, if there is none.
     static void Ensure();
 
 protected:
+    void OnCreated() override;
     void OnApplicationQuit() override;
     void OnApplicationSuspend(bool suspended) override;
+
+private:
+    ScopedConnection Achievements;
 };
 
 } // namespace Brindlemoor::GameObjects
