@@ -117,7 +117,7 @@ void HeroGameObject::OnCreated() {
     Simulation::Hero& hero = *world->Hero;
     Battler = &hero;
     SelectRodentType(hero.RodentType);
-    Subscribe(hero, *world);
+    Subscribe(hero);
 
     hero.SetState(CharacterState::Idle);
     hero.SetWalkingDirection(1);
@@ -137,7 +137,7 @@ void HeroGameObject::OnDestroyed() {
     BaseCombatGameObject::OnDestroyed();
 }
 
-void HeroGameObject::Subscribe(Simulation::Hero& hero, Simulation::GameWorld& world) {
+void HeroGameObject::Subscribe(Simulation::Hero& hero) {
     Subscriptions.Clear();
     Subscriptions += hero.WalkingDirectionChanged.Connect(
         [this](Simulation::MazeEntity& sender) { SetDirection(sender.WalkingDirection); });
@@ -176,7 +176,6 @@ void HeroGameObject::Subscribe(Simulation::Hero& hero, Simulation::GameWorld& wo
             RemoveBattlerLight(LightFollower);
         });
     Subscriptions += hero.CalculatedStatsChanged.Connect([this](Simulation::Hero&) { SetAnimationSpeed(); });
-    static_cast<void>(world);
 }
 
 void HeroGameObject::ListenToClips() {

@@ -130,7 +130,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void Subscribe(Simulation::Hero& hero, Simulation::GameWorld& world);
+    void Subscribe(Simulation::Hero& hero);
     void ListenToClips();
     void Hero_StateChanged(const Simulation::CharacterStateEventArgs& e);
     void HeroTakeDamage(const Simulation::DamageEventArgs& e);
