@@ -1,5 +1,6 @@
 #include "combat_view/effects/TreasureChestGameObject.h"
 
+#include "combat_view/effects/EffectTemplates.h"
 #include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
@@ -117,6 +118,10 @@ void TreasureChestGameObject::OnDestroyed() {
 
 void TreasureChestSpawnerGameObject::OnCreated() {
     BaseGameObject::OnCreated();
+    // The fight's effect templates come with its first spawner, once the catalogues they read are built.
+    if (!Engine::Runtime::Instance().HasTemplate(TreasureChestPrefab)) {
+        RegisterEffectTemplates();
+    }
     TreasureChestGameObjects.clear();
     if (Simulation::GameWorld* world = CurrentWorld()) {
         PlaneChanged =
