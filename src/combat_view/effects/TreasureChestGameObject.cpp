@@ -118,9 +118,11 @@ void TreasureChestGameObject::OnDestroyed() {
 
 void TreasureChestSpawnerGameObject::OnCreated() {
     BaseGameObject::OnCreated();
-    // The fight's effect templates come with its first spawner, once the catalogues they read are built.
+    // By the time a fight is built the catalogues are, and with them the kinds of ranged enemy.
     if (!Engine::Runtime::Instance().HasTemplate(TreasureChestPrefab)) {
         RegisterEffectTemplates();
+    } else {
+        RegisterEnemyProjectileTemplates();
     }
     TreasureChestGameObjects.clear();
     if (Simulation::GameWorld* world = CurrentWorld()) {
