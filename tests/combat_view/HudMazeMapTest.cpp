@@ -4,6 +4,7 @@
 #include "combat_view/CombatViewFixture.h"
 #include "combat_view/hud/MapLayout.h"
 #include "combat_view/hud/MazeOverlayGameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "simulation/mazes/Maze.h"
@@ -101,6 +102,10 @@ TEST_F(HudMazeMapTest, TheHerosFogCircleFollowsWholeUnitsOfYButScaledX) {
     EXPECT_EQ(Fog(cx, cy).A, 0);
     EXPECT_EQ(Fog(cx + 89, cy).A, 0);
     EXPECT_FLOAT_EQ(Fog(cx + 100, cy).A, HalfDarkAlpha);
+    // What the map draws is what it computed.
+    EXPECT_EQ(Map->FogOfWarTexture->GetPixel(cx, cy).A, 0);
+    EXPECT_NEAR(Map->FogOfWarTexture->GetPixel(cx + 100, cy).A, HalfDarkAlpha, 0.01);
+    EXPECT_EQ(Map->FogOfWarTexture->GetPixel(300, 10).A, 1);
 
     auto circle = [this](float x, float y) {
         Map->FogOfWarColors.assign(Map->FogOfWarColors.size(), Engine::Color{0, 0, 0, 1});

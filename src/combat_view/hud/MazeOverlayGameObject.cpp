@@ -241,6 +241,8 @@ void MazeOverlayGameObject::BuildFog(const Simulation::Quest& quest) {
         FogOfWarTexture = Engine::Texture::Create(FogOfWarWidth, FogOfWarHeight);
         FogTouchedLow = 0;
         FogTouchedHigh = FogOfWarHeight - 1;
+        FogTouchedLeft = 0;
+        FogTouchedRight = FogOfWarWidth - 1;
     }
     if (VisitedTilesWidth > 0 && VisitedTilesHeight > 0) {
         VisitedTilesTexture = Engine::Texture::Create(VisitedTilesWidth, VisitedTilesHeight);
@@ -310,16 +312,26 @@ void MazeOverlayGameObject::DrawFogCircle(float worldX, float worldY, Engine::Co
                 pixel = outer;
             }
         }
-        FogTouchedLow = FogTouchedHigh < FogTouchedLow ? row : std::min(FogTouchedLow, row);
-        FogTouchedHigh = std::max(FogTouchedHigh, row);
+        if (FogTouchedHigh < FogTouchedLow) {
+            FogTouchedLow = FogTouchedHigh = row;
+            FogTouchedLeft = cx + columnFrom;
+            FogTouchedRight = cx + columnTo;
+        } else {
+            FogTouchedLow = std::min(FogTouchedLow, row);
+            FogTouchedHigh = std::max(FogTouchedHigh, row);
+            FogTouchedLeft = std::min(FogTouchedLeft, cx + columnFrom);
+            FogTouchedRight = std::max(FogTouchedRight, cx + columnTo);
+        }
     }
 }
 
 void MazeOverlayGameObject::Upload() {
     // Only the rows a circle touched have changed since the last upload.
     if (FogOfWarTexture && FogTouchedHigh >= FogTouchedLow) {
+        const int left = std::max(0, FogTouchedLeft);
+        const int right = std::min(FogOfWarWidth - 1, FogTouchedRight);
         for (int row = FogTouchedLow; row <= FogTouchedHigh; ++row) {
-            for (int column = 0; column < FogOfWarWidth; ++column) {
+            for (int column = left; column <= right; ++column) {
                 FogOfWarTexture->SetPixel(
                     column, row, FogOfWarColors[static_cast<std::size_t>(row * FogOfWarWidth + column)]);
             }

@@ -120,8 +120,11 @@ private:
     void PlaceAutoPlayerTarget(float scale);
     void Upload();
     ScopedConnection SuperBossSpawned;
+    // The rectangle of fog pixels changed since the last upload; empty while High < Low.
     int FogTouchedLow = 0;
     int FogTouchedHigh = -1;
+    int FogTouchedLeft = 0;
+    int FogTouchedRight = -1;
 };
 
 class MazeDirectionGameObject : public BaseCombatGameObject {
