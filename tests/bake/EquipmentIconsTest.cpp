@@ -46,8 +46,12 @@ struct Frame {
 
 class EquipmentIconsTest : public BakeFixture {
 protected:
+    // The sheet is baked once for all the tests here.
     void SetUp() override {
         BakeFixture::SetUp();
+        if (!Baked().empty()) {
+            return;
+        }
         Put("sheets/UI/equipment_2.svg", ReadSource("assets/sheets/UI/equipment_2.svg"));
         const BakeResult result = Bake();
         ASSERT_TRUE(result.Succeeded()) << result.Failures[0];
@@ -64,11 +68,16 @@ protected:
                     frame.EdgePixels += edge && alpha > 0 ? 1 : 0;
                 }
             }
-            Frames.push_back(std::move(frame));
+            Baked().push_back(std::move(frame));
         }
     }
 
-    std::vector<Frame> Frames;
+    static std::vector<Frame>& Baked() {
+        static std::vector<Frame> frames;
+        return frames;
+    }
+
+    const std::vector<Frame>& Frames = Baked();
 };
 
 TEST_F(EquipmentIconsTest, OneFramePerItemNounInTheNounsOrder) {
