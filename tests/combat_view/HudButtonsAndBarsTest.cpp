@@ -1,7 +1,6 @@
 // Skill buttons, the buffs panel, the bars and the notice line.
 
 #include "combat_view/CombatViewFixture.h"
-#include "combat_view/hud/FlashingTextGameObject.h"
 #include "combat_view/hud/HealthBarGameObjects.h"
 #include "combat_view/hud/HeroBuffsPanelGameObject.h"
 #include "combat_view/hud/SkillButtonGameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
+#include "shell/widgets/Effects.h"
 #include "simulation/skills/SkillEffect.h"
 
 #include <gtest/gtest.h>
@@ -195,7 +195,7 @@ TEST_F(HudBarsTest, TheHerosBarsRoundHalvesToEvenAndAnEmptyManaPoolShowsEmpty) {
     Start([&](Engine::Scene&) {
         Engine::Node& node = Canvas->AddChild("HeroBar");
         bar = &node.Add<HeroHealthBarGameObject>();
-        for (auto** image : {&bar->HealthForeground, &bar->ManaForeground}) {
+        for (auto** image : {&bar->HealthForeground, &bar->ManaForeground, &bar->Face}) {
             Engine::Node& child = node.AddChild();
             child.Add<Engine::UiRect>();
             *image = &child.Add<Engine::Image>();
@@ -220,10 +220,18 @@ TEST_F(HudBarsTest, TheHerosBarsRoundHalvesToEvenAndAnEmptyManaPoolShowsEmpty) {
         EXPECT_EQ(bar->HealthText->Content(), c.Shown);
         EXPECT_EQ(bar->ManaForeground->FillAmount(), 0);
     }
+    Hero().Health = 5;
+    Hero().MaxHealth = 10;
+    bar->SetValue(Hero());
+    EXPECT_EQ(bar->Face->Picture.Region, bar->FaceSprites[1].Region);
+    Hero().Health = 5.1;
+    bar->SetValue(Hero());
+    EXPECT_EQ(bar->Face->Picture.Region, bar->FaceSprites[0].Region);
+    EXPECT_NE(bar->FaceSprites[0].Region, bar->FaceSprites[1].Region);
 }
 
 TEST_F(HudBarsTest, TheOpponentBarHidesWithoutAnEnemyAndFloorsItsNumber) {
-    Game().ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
+    ExpectEnemyFacesMissing();
     BossHealthBarGameObject* bar = nullptr;
     Start([&](Engine::Scene&) {
         Engine::Node& node = Canvas->AddChild("OpponentBar");
@@ -285,11 +293,11 @@ TEST_F(HudNoticeTest, ALevelUpOvertakesACraftingNoticeAndTheFlashEndsAfterFiveBl
     Flashing->Flash(0.25F, 5);
     Hero().LevelChanged(Hero());
     EXPECT_EQ(Notice->Priority, MobileNotificationGameObject::LevelUpPriority);
-    Game().Step(60 * 5 / 2 - 3);
-    EXPECT_TRUE(Flashing->IsFlashing());
+    Game().Step(60 * 9 / 4 - 3);
+    EXPECT_TRUE(Flashing->IsFlashing);
     Game().Step(6);
-    EXPECT_FALSE(Flashing->IsFlashing());
-    EXPECT_FALSE(Flashing->Text->IsEnabled());
+    EXPECT_FALSE(Flashing->IsFlashing);
+    EXPECT_EQ(Flashing->Text->Tint.A, 0);
     EXPECT_EQ(Notice->Priority, 0);
 }
 
@@ -298,9 +306,9 @@ TEST_F(HudNoticeTest, ANoticeWithNothingToSayLeavesThePriorityAlone) {
     Hero().OrbsChanged(Hero());
     Hero().CraftingMaterialsPickedUp(Hero(), {});
     EXPECT_EQ(Notice->Priority, 0);
-    EXPECT_FALSE(Flashing->IsFlashing());
+    EXPECT_FALSE(Flashing->IsFlashing);
     Hero().LevelChanged(Hero());
-    EXPECT_TRUE(Flashing->IsFlashing());
+    EXPECT_TRUE(Flashing->IsFlashing);
 }
 
 TEST_F(HudNoticeTest, TheLegacyNoticeWaitsForTheCostOfTheNextLevel) {

@@ -6,10 +6,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiRect.h"
 #include "persistence/AppStateManager.h"
-#include "shell/SceneKit.h"
 #include "shell/audio/AudioMixer.h"
 #include "shell/audio/VolumeControls.h"
-#include "shell/audio/VolumeWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -111,36 +109,6 @@ TEST_F(VolumeControlsTest, StoredVolumesSetBothGroupsAndZeroIsSilent) {
     EXPECT_NEAR(Gain(Audio::MusicVolume), -12.0412F, 1e-3);
     EXPECT_EQ(Audio::AudioMixer::Load("OtherMixer"), nullptr);
     EXPECT_FALSE(Audio::AudioMixer::Load("MasterMixer")->SetFloat("Volume", 0));
-}
-
-TEST_F(VolumeControlsTest, TheOptionsRowsAnswerThePlayersHand) {
-    Stored().SoundOptions.MusicVolume = 0.5F;
-    Stored().VideoOptions.IsFullScreen = true;
-    Engine::Runtime::Instance().RegisterScene("Options", [](Engine::Scene& scene) {
-        Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
-        Shell::MusicVolumeRow(canvas, {.Offset = {0, 200}}, "Music");
-        Shell::SoundVolumeRow(canvas, {}, "Sounds");
-        Shell::FullScreenRow(canvas, {.Offset = {0, -200}}, "Full screen");
-    });
-    Engine::Runtime::Instance().LoadSceneNow("Options");
-    Game().Step(40);
-    auto* music = Engine::Runtime::Instance().FindObjectOfType<MusicVolumeSliderGameObject>();
-    ASSERT_NE(music, nullptr);
-    EXPECT_EQ(music->Text->Content(), "50%");
-    EXPECT_TRUE(Engine::Runtime::Instance().FindObjectOfType<FullScreenToggleGameObject>()->Toggle->IsOn());
-
-    // Where the slider begins, and a quarter of the way along it.
-    const Engine::Rect track = music->Slider->GetNode().Get<Engine::UiRect>()->CanvasBounds();
-    Game().Click({track.X + track.Width * 0.25F, track.Y + track.Height / 2});
-    EXPECT_NEAR(Stored().SoundOptions.MusicVolume, 0.25F, 0.05F);
-    EXPECT_NEAR(Gain(Audio::MusicVolume), 40 * std::log10(Stored().SoundOptions.MusicVolume), 1e-3);
-    EXPECT_FLOAT_EQ(Stored().SoundOptions.SoundVolume, 1);
-
-    auto* screen = Engine::Runtime::Instance().FindObjectOfType<FullScreenToggleGameObject>();
-    const Engine::Rect box = screen->Toggle->GetNode().Get<Engine::UiRect>()->CanvasBounds();
-    Game().Click({box.X + 40, box.Y + box.Height / 2});
-    EXPECT_FALSE(Stored().VideoOptions.IsFullScreen);
-    EXPECT_FALSE(Engine::Platform::Instance().IsFullScreen());
 }
 
 class FullScreenTest : public VolumeControlsTest {

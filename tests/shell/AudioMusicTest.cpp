@@ -4,6 +4,7 @@
 #include "AudioFixture.h"
 
 #include "persistence/GameWorldManager.h"
+#include "rules/AchievementManager.h"
 #include "rules/StatsManager.h"
 #include "shell/SceneKit.h"
 #include "shell/audio/FanfareSoundsGameObject.h"
@@ -128,12 +129,8 @@ protected:
         Managers::GameWorldManager::Instance().GameWorld = World;
 
         Music = &Root().AddChild("Music").Add<MusicPlayerGameObject>();
-        Engine::Node& fight = Root().AddChild("Fanfares");
-        fight.SetActive(false);
-        Channel = &fight.Add<SoundPlayerGameObject>();
-        Fanfares = &fight.Add<FanfareSoundsGameObject>();
-        Fanfares->SoundPlayer = Channel;
-        fight.SetActive(true);
+        Fanfares = &Shell::Fanfares(Root());
+        Channel = Fanfares->SoundPlayer.Get();
     }
     void TearDown() override {
         Managers::GameWorldManager::Instance().GameWorld.reset();
@@ -188,11 +185,17 @@ TEST_F(FanfareTest, AHigherFanfareReplacesALowerOneAndTheMusicComesBackAfter) {
     auto item = [this] { Hero().FoundQuestItem(Hero(), {}); };
     auto boss = [this] { World->SuperBossSpawned(*World, {}); };
     auto life = [this] { Hero().ExtraLifeUsed(Hero()); };
+    auto achievement = [] {
+        auto& achievements = Managers::AchievementManager::Instance();
+        achievements.Achieved(achievements, {});
+    };
     const Case cases[] = {
         {"a quest item over a level", level, item, "Fanfare_QuestItemFound", 25},
         {"a level under a quest item is dropped", item, level, "Fanfare_QuestItemFound", 25},
         {"the super boss over a quest item", item, boss, "Fanfare_EpicBoss", 50},
         {"an extra life under a level is dropped", level, life, "Fanfare_HeroLevel", 10},
+        {"an achievement over a level", level, achievement, "Fanfare_Achievement", 100},
+        {"a level under an achievement is dropped", achievement, level, "Fanfare_Achievement", 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -259,6 +262,7 @@ TEST_F(FanfareTest, VictoryEndsTheFanfaresAndThenPlaysTheVictoryTheme) {
     EXPECT_TRUE(MusicMuted());
     Hero().State = CharacterState::CompletedQuest;
     World->SuperBossSpawned(*World, {});
+    Managers::AchievementManager::Instance().Achieved(Managers::AchievementManager::Instance(), {});
     Hero().FoundQuestItem(Hero(), {});
     EXPECT_EQ(Sounding(), "VictoryFanfare");
 

@@ -1,11 +1,14 @@
 #include "combat_view/battlers/BattlerParts.h"
 
 #include "combat_view/CombatView.h"
+#include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "combat_view/effects/PickUpObjectGameObject.h"
 #include "combat_view/effects/SkillEffectGameObject.h"
 #include "combat_view/effects/VisualEffectGameObject.h"
+#include "combat_view/hud/HealthBarGameObjects.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/widgets/Effects.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,8 +30,33 @@ Engine::Node* MakeFromTemplate(std::string_view path, Engine::Node& parent) {
 } // namespace
 
 void RequestFloatingText(Engine::Node& spawnerNode, const FloatingTextRequest& request) {
-    static_cast<void>(spawnerNode);
-    static_cast<void>(request);
+    auto* spawner = spawnerNode.Get<FloatingUISpawnerGameObject>();
+    if (spawner == nullptr) {
+        return;
+    }
+    FloatingUISpawnType type = FloatingUISpawnType::MissedText;
+    switch (request.Type) {
+    case FloatingTextKind::DamageTaken:
+        type = FloatingUISpawnType::DamageTaken;
+        break;
+    case FloatingTextKind::Healing:
+        type = FloatingUISpawnType::Healing;
+        break;
+    case FloatingTextKind::Missed:
+        type = FloatingUISpawnType::MissedText;
+        break;
+    case FloatingTextKind::BonesGained:
+        type = FloatingUISpawnType::BonesGained;
+        break;
+    }
+    spawner->RequestSpawn({.SpawnType = type,
+                           .ToFollow = request.ToFollow,
+                           .X = request.X,
+                           .Y = request.Y,
+                           .Amount = request.Amount,
+                           .IsCritical = request.IsCritical,
+                           .IsHero = request.IsHero,
+                           .WasBlocked = request.WasBlocked});
 }
 
 void SpawnSkillEffectViews(Engine::Node& parent, std::string_view path, int count,
@@ -97,13 +125,15 @@ void PickUpFinished(Engine::Node& pickUp) {
 }
 
 void UpdateHeroHealthBar(Engine::Node& bar, const Simulation::Hero& hero) {
-    static_cast<void>(bar);
-    static_cast<void>(hero);
+    if (auto* widget = bar.Get<HeroHealthBarGameObject>()) {
+        widget->SetValue(hero);
+    }
 }
 
 void ShakeCamera(Engine::Node& shaker, float seconds) {
-    static_cast<void>(shaker);
-    static_cast<void>(seconds);
+    if (auto* shake = shaker.Get<ShakeGameObject>()) {
+        shake->TriggerShake(seconds);
+    }
 }
 
 std::string Lower(std::string_view name) {

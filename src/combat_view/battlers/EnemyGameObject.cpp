@@ -3,6 +3,7 @@
 #include "combat_view/battlers/BattlerParts.h"
 #include "combat_view/battlers/EnemyPuppets.h"
 #include "combat_view/battlers/HeroGameObject.h"
+#include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "engine/animation/Puppet.h"
 #include "persistence/GameWorldManager.h"
 #include "rules/StatsManager.h"
@@ -79,6 +80,9 @@ void EnemyGameObject::OnCreated() {
         Renderer = &GetNode().Add<Engine::Puppet>();
     }
     SoundPlayerGameObjects.Create(GetNode(), SOUND_PLAYER_COUNT);
+    if (GetNode().Get<FloatingUISpawnerGameObject>() == nullptr) {
+        GetNode().Add<FloatingUISpawnerGameObject>();
+    }
 }
 
 void EnemyGameObject::OnEnabled() {

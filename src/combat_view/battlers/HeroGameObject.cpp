@@ -3,7 +3,10 @@
 #include "combat_view/battlers/HeroGameObject.h"
 
 #include "combat_view/battlers/BattlerParts.h"
+#include "combat_view/battlers/SkeletonGameObject.h"
+#include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "engine/animation/Puppet.h"
+#include "engine/core/Runtime.h"
 #include "persistence/GameWorldManager.h"
 #include "rules/StatsManager.h"
 #include "shell/objects/FadePanelGameObject.h"
@@ -82,7 +85,17 @@ bool HeroGameObject::IsQuestOver() const {
 
 void HeroGameObject::OnCreated() {
     BaseCombatGameObject::OnCreated();
+    // The templates of what the battler views make: the skeletons and the floating texts.
+    SkillEffects::RegisterSkeletonTemplates();
+    if (!Engine::Runtime::Instance().HasTemplate(
+            std::string("Prefabs/UI/") + CombatScene::FloatingUISpawnerGameObject::DamageTextPrefab)) {
+        RegisterFloatingTextTemplates();
+    }
     SoundPlayerGameObjects.Create(GetNode(), SOUND_PLAYER_COUNT);
+    // The texts that rise over the hero come from a spawner on the view's own object.
+    if (GetNode().Get<CombatScene::FloatingUISpawnerGameObject>() == nullptr) {
+        GetNode().Add<CombatScene::FloatingUISpawnerGameObject>();
+    }
     RestingPosition = GetNode().LocalPosition;
     TheAnimator = GetNode().Get<Engine::Animator>();
     if (TheAnimator == nullptr) {

@@ -1,5 +1,6 @@
 #include "combat_view/effects/EffectLights.h"
 
+#include "combat_view/lights/Lights.h"
 #include "engine/core/Runtime.h"
 
 namespace Brindlemoor::GameObjects::CombatScene {
@@ -17,8 +18,11 @@ Engine::Node* MakeEffectLight(Engine::Node& view, const std::string& path) {
 }
 
 void FollowEffectLight(Engine::Node& light, const Engine::Node& toFollow, int walkingDirection) {
-    // A point light shines all round: standing on the followed view is enough for every direction.
-    (void)walkingDirection;
+    if (auto* follower = light.Get<LightFollowerGameObject>()) {
+        follower->Follow(toFollow, walkingDirection);
+        return;
+    }
+    // A bare light template: a point light shines all round, so standing on the view is enough.
     light.SetWorldPosition(toFollow.WorldPosition());
 }
 

@@ -26,17 +26,16 @@ const Engine::Color Yellow{1, 0.92F, 0.016F, 1};
 const Engine::Color Cyan{0, 1, 1, 1};
 const Engine::Color Green{0, 1, 0, 1};
 
-// The text on the element, or else the first one below it.
-Engine::Text* FindOwnText(const Engine::Node& node) {
-    return node.FindInDescendants<Engine::Text>(true);
-}
-
 } // namespace
 
 // ---- the texts ----
 
+void ShiftedFloatingGameObject::DrawShift() {
+    Shift = static_cast<float>(Extensions::NextDouble(Extensions::Rnd(), -0.2, 0.2));
+}
+
 void FloatingTextGameObject::OnEnabled() {
-    FloatingGameObject::OnEnabled();
+    ShiftedFloatingGameObject::OnEnabled();
     DrawShift();
     DoTranslation();
 }
@@ -51,7 +50,7 @@ void FloatingTextGameObject::DoTranslation() {
 }
 
 void DamageTextGameObject::OnCreated() {
-    FloatingGameObject::OnCreated();
+    ShiftedFloatingGameObject::OnCreated();
     DrawShift();
 }
 
@@ -84,7 +83,7 @@ void DamageTextGameObject::SetHealing() {
 }
 
 void BonesGainedGameObject::OnCreated() {
-    FloatingGameObject::OnCreated();
+    ShiftedFloatingGameObject::OnCreated();
     DrawShift();
 }
 
@@ -113,8 +112,8 @@ void FloatingUISpawnerGameObject::OnFrame(const Engine::FrameTime& time) {
     }
 }
 
-void FloatingUISpawnerGameObject::Place(FloatingGameObject& text, const FloatingUISpawnRequest& request,
-                                        const Engine::Node& toFollow) {
+void FloatingUISpawnerGameObject::Place(ShiftedFloatingGameObject& text,
+                                        const FloatingUISpawnRequest& request, const Engine::Node& toFollow) {
     if (auto* rect = text.GetNode().Get<Engine::UiRect>()) {
         MoveUIElementToWorldPosition(*rect, toFollow, request.X + text.Shift, request.Y);
     }
@@ -161,6 +160,9 @@ void FloatingUISpawnerGameObject::DoNextSpawn() {
 
 namespace {
 
+// Past the last sibling: the index is clamped, so the text lands on top of the interface.
+constexpr int OnTop = 100000;
+
 Engine::Text& RisingText(Engine::Node& node, float fontSize, Engine::Color tint) {
     Theme::Place(node, {.Size = {420, 120}});
     Engine::Text& text = node.Add<Engine::Text>();
@@ -185,12 +187,14 @@ void RegisterFloatingTextTemplates() {
         auto& floating = node.Add<FloatingTextGameObject>();
         floating.TimeToLive = 0.9F;
         floating.MoveSpeed = 90;
+        floating.SiblingIndex = OnTop;
     });
     runtime.RegisterTemplate(folder + FloatingUISpawnerGameObject::DamageTextPrefab, [](Engine::Node& node) {
         RisingText(node, 44, Yellow);
         auto& floating = node.Add<DamageTextGameObject>();
         floating.TimeToLive = 0.9F;
         floating.MoveSpeed = 110;
+        floating.SiblingIndex = OnTop;
     });
     runtime.RegisterTemplate(folder + FloatingUISpawnerGameObject::BonesGainedPrefab, [](Engine::Node& node) {
         // A rising bone says "bones gained" in every language.
@@ -201,6 +205,7 @@ void RegisterFloatingTextTemplates() {
         auto& floating = node.Add<BonesGainedGameObject>();
         floating.TimeToLive = 1.2F;
         floating.MoveSpeed = 70;
+        floating.SiblingIndex = OnTop;
     });
 }
 

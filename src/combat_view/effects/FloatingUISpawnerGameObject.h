@@ -3,7 +3,8 @@
 // enemy leaves. A battler view hands its requests to its spawner, which makes one text at a time, at
 // least TimeBetweenSpawns apart, so that texts raised in one frame do not pile up on each other.
 
-#include "combat_view/effects/FloatingGameObject.h"
+#include "shell/widgets/Effects.h"
+#include "shell/widgets/ShellWidgets.h"
 
 #include <deque>
 #include <string>
@@ -15,18 +16,29 @@ class UiRect;
 
 namespace Brindlemoor::GameObjects::CombatScene {
 
-class FloatingTextGameObject : public FloatingGameObject {
+// A floating text that also stands a little to one side, drawn at random when it is made, so that
+// texts of one battler do not stack exactly.
+class ShiftedFloatingGameObject : public FloatingGameObject {
+public:
+    // World units, added where the text is placed.
+    float Shift = 0;
+
+protected:
+    void DrawShift();
+};
+
+class FloatingTextGameObject : public ShiftedFloatingGameObject, public ITranslatedText {
 public:
     std::string CategoryKey = "UI";
     std::string TranslationKey = "Text_Missed";
     // Shows entry 0, value 0 of its key: the same wording every time, in the current language.
-    void DoTranslation();
+    void DoTranslation() override;
 
 protected:
     void OnEnabled() override;
 };
 
-class DamageTextGameObject : public FloatingGameObject {
+class DamageTextGameObject : public ShiftedFloatingGameObject {
 public:
     void SetDamage(double amount, bool isCritical, bool wasBlocked, bool isHero);
     void SetHealing();
@@ -35,10 +47,13 @@ protected:
     void OnCreated() override;
 };
 
-class BonesGainedGameObject : public FloatingGameObject {
+class BonesGainedGameObject : public ShiftedFloatingGameObject {
 protected:
     void OnCreated() override;
 };
+
+// The text a quest-item view may carry; no request makes one.
+class QuestItemFoundGameObject : public FloatingGameObject {};
 
 enum class FloatingUISpawnType { MissedText = 0, DamageTaken = 1, BonesGained = 2, Healing = 3 };
 
@@ -72,7 +87,8 @@ protected:
     void OnFrame(const Engine::FrameTime& time) override;
 
 private:
-    void Place(FloatingGameObject& text, const FloatingUISpawnRequest& request, const Engine::Node& toFollow);
+    void Place(ShiftedFloatingGameObject& text, const FloatingUISpawnRequest& request,
+               const Engine::Node& toFollow);
 };
 
 // Registers the floating-text templates under "Prefabs/UI/".

@@ -1,6 +1,6 @@
 #include "combat_view/effects/TreasureChestGameObject.h"
 
-#include "combat_view/effects/FloatingGameObject.h"
+#include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/UiRect.h"

@@ -1,12 +1,12 @@
 #include "combat_view/hud/HealthBarGameObjects.h"
 
-#include "combat_view/hud/FlashingTextGameObject.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "persistence/GameWorldManager.h"
 #include "rules/StatsManager.h"
+#include "shell/widgets/Effects.h"
 #include "simulation/characters/Enemy.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/state/GameWorld.h"
@@ -114,6 +114,10 @@ void BossHealthBarGameObject::DoUpdate(Simulation::Hero& hero) {
         Face->Picture = FaceSprites->Frame(static_cast<std::size_t>(enemy->FaceIndex));
         Face->SetNativeSize();
     }
+    // An image without a sprite would show as a blank square.
+    if (Face != nullptr) {
+        Face->SetEnabled(Face->Picture.IsValid());
+    }
 }
 
 void BossHealthBarGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
@@ -197,8 +201,7 @@ void MobileNotificationGameObject::AddEvents(Simulation::Hero& hero) {
             }
         });
     if (FlashingText != nullptr) {
-        FlashEnded =
-            FlashingText->FlashingFinished.Connect([this](FlashingTextGameObject&) { Priority = 0; });
+        FlashEnded = FlashingText->FlashingFinished.Connect([this] { Priority = 0; });
     }
 }
 

@@ -1,4 +1,4 @@
-// The choice of challenges: the Cave behind a letter that explains the challenges and asks how to
+// The choice of challenges: the forest at night behind a letter that explains the challenges and asks how to
 // take them, then cards with the challenges on offer, and the book of every challenge over it all.
 
 #include "engine/core/Runtime.h"
@@ -12,6 +12,7 @@
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
 #include "shell/audio/SoundPlayerGameObject.h"
+#include "shell/widgets/Scenery.h"
 
 namespace Brindlemoor::GameObjects::CombatScene::ChooseChallengesScene {
 namespace {
@@ -79,7 +80,11 @@ ChallengesPanelGameObject& BuildChallengesBook(Engine::Node& canvas) {
 
 void BuildChooseChallengesScene(Engine::Scene& scene) {
     Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
-    SceneryBackdrop(canvas, "Cave");
+    // The forest by night: the challenges are taken on in the dark before a birth.
+    Widgets::Backdrop(canvas, "Forest");
+    Engine::Image& night = Theme::Picture(canvas, {.Stretch = true}, Engine::Sprite{}, "Night");
+    night.PreserveAspect = false;
+    night.Tint = {0.08F, 0.06F, 0.18F, 0.55F};
 
     Engine::Node& sounds = canvas.AddChild("Fanfare");
     auto& fanfare = sounds.Add<SoundPlayerGameObject>();

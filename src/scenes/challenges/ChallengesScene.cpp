@@ -21,7 +21,9 @@
 namespace Brindlemoor::GameObjects::CombatScene::ChooseChallengesScene {
 namespace {
 
-Simulation::GameWorld* CurrentWorld() { return Managers::GameWorldManager::Instance().GameWorld.get(); }
+Simulation::GameWorld* CurrentWorld() {
+    return Managers::GameWorldManager::Instance().GameWorld.get();
+}
 
 std::string Tr(std::string_view category, std::string_view key, std::optional<int> entry = std::nullopt,
                std::optional<int> value = std::nullopt) {
@@ -37,7 +39,8 @@ void SceneCoordinatorGameObject::OnCreated() {
     VicesSelectedSoFar.clear();
     auto* world = CurrentWorld();
     const auto definitions = static_cast<int>(Managers::ViceManager::Instance().ViceDefinitions.size());
-    const int remaining = definitions - (world != nullptr ? static_cast<int>(world->OvercomeVices.size()) : 0);
+    const int remaining =
+        definitions - (world != nullptr ? static_cast<int>(world->OvercomeVices.size()) : 0);
     VicesToChoose = std::min(remaining, Extensions::Rnd().Next(5, 11));
     if (MusicPlayer != nullptr) {
         MusicPlayer->Stop();
@@ -77,8 +80,9 @@ void SceneCoordinatorGameObject::ShowCount() {
         return;
     }
     std::string text = Tr("UI", "Text_Challenges_Left");
-    Simulation::ReplaceAll(text, "{Value}",
-                           std::to_string(std::max(0, VicesToChoose - static_cast<int>(VicesSelectedSoFar.size()))));
+    Simulation::ReplaceAll(
+        text, "{Value}",
+        std::to_string(std::max(0, VicesToChoose - static_cast<int>(VicesSelectedSoFar.size()))));
     CountText->SetText(text);
 }
 
@@ -107,8 +111,8 @@ void SceneCoordinatorGameObject::StartMakingChoices() {
 }
 
 void SceneCoordinatorGameObject::GetRandomVices() {
-    VicesToChooseFrom =
-        Managers::ViceManager::Instance().GetRandomListOfVices(Excluded(), static_cast<int>(ChoicePanels.size()));
+    VicesToChooseFrom = Managers::ViceManager::Instance().GetRandomListOfVices(
+        Excluded(), static_cast<int>(ChoicePanels.size()));
     for (auto* panel : ChoicePanels) {
         panel->SetActive(false);
     }
@@ -162,7 +166,8 @@ void SceneCoordinatorGameObject::AllVicesChosen() {
         return;
     }
     std::vector<Simulation::Vice> vices = VicesSelectedSoFar;
-    std::stable_sort(vices.begin(), vices.end(), [](const auto& a, const auto& b) { return a.Amount < b.Amount; });
+    std::stable_sort(vices.begin(), vices.end(),
+                     [](const auto& a, const auto& b) { return a.Amount < b.Amount; });
     world->Hero->Vices = std::move(vices);
     SaveGameWorld();
     SwitchScene(VicesSelectedSoFar.empty() ? "RodentTypeSelectScene" : "KingRodentIntroScene");
@@ -209,7 +214,8 @@ void ChallengesPanelGameObject::OnCreated() {
     BaseGameObject::OnCreated();
     ChallengeDetailsPanels.clear();
     if (RecordList != nullptr) {
-        ChallengeDetailsPanels = RecordList->GetNode().FindAllInDescendants<ChallengeDetailsPanelGameObject>(true);
+        ChallengeDetailsPanels =
+            RecordList->GetNode().FindAllInDescendants<ChallengeDetailsPanelGameObject>(true);
     }
     ShowPage(0);
 }

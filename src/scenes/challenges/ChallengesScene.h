@@ -4,6 +4,7 @@
 // also let the rest be drawn at random. The challenges panel lists all vices, a kind to a page.
 
 #include "shell/objects/BaseGameObject.h"
+#include "shell/widgets/ShellWidgets.h"
 #include "simulation/vices/Vice.h"
 
 #include <vector>

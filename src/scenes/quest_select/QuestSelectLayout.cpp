@@ -15,6 +15,8 @@
 #include "shell/OverlayManager.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
+#include "shell/input/MenuPanel.h"
+#include "shell/widgets/InputWidgets.h"
 
 namespace Brindlemoor::GameObjects::QuestSelectScene {
 namespace {
@@ -29,7 +31,7 @@ constexpr float MapScale = 1.25F;
 
 QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
     Engine::Image& letter = Theme::ParchmentPanel(
-        canvas, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-36, -10}, .Size = {640, 900}},
+        canvas, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-36, 36}, .Size = {640, 860}},
         "DetailsPanel");
     Engine::Node& node = letter.GetNode();
     node.Add<OverlayParentGameObject>();
@@ -45,20 +47,29 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
     stamp.Align = Engine::TextAlign::Centre;
     stampHolder.Add<TopSecretTextGameObject>();
 
-    details.LocationText = &Theme::Label(
-        node, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {-30, -36}, .Size = {500, 80}}, "",
-        TextStyle::InkHeading, "Location");
-    details.LocationText->Align = Engine::TextAlign::Centre;
+    details.LocationText =
+        &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -36}, .Size = {380, 84}}, "",
+                      TextStyle::InkHeading, "Location");
+    details.LocationText->Align = Engine::TextAlign::Left;
+    details.LocationText->FontSize = Theme::Sizes::Subheading;
 
     Engine::Button& close = Theme::TextButton(
-        node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 28}, .Size = {300, 100}},
+        node, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-28, -30}, .Size = {180, 96}},
         Theme::UiText("Text_Close"),
         {.Kind = Theme::ButtonKind::Secondary, .Sound = Theme::ButtonSound::Cancel}, "Close");
     close.AddListener([&details] { details.Close(); });
+    // A controller reaches the letter's button while the letter is on top.
+    auto& closeItem = close.GetNode().Add<JoystickMenu::MenuPanelItemGameObject>();
+    auto& letterMenu = node.Add<JoystickMenu::MenuPanelContainerGameObject>();
+    letterMenu.MenuObjects = {&closeItem};
+    auto& letterInput = node.Add<JoystickMenu::MenuInputGameObject>();
+    letterInput.Menu = &letterMenu;
+    letterInput.Parent = &letter;
 
     details.TimeOfDayImage =
         &Theme::Picture(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -130}, .Size = {96, 96}},
                         "Images/UI/timeofday_symbols", "TimeOfDay");
+    details.TimeOfDayImage->GetNode().Add<TimeOfDayImageGameObject>();
     details.ChanceOfSuccessText =
         &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {156, -136}, .Size = {444, 84}}, "",
                       TextStyle::InkBody, "Chance");
@@ -75,6 +86,7 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
         &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {232, -290}, .Size = {368, 60}}, "",
                       TextStyle::InkHeading, "FromName");
     details.FromNameText->FontSize = Theme::Sizes::Body;
+    details.FromNameText->Align = Engine::TextAlign::Left;
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {232, -350}, .Size = {368, 40}},
                  Theme::UiText("Text_QuestTo"), TextStyle::InkBody, "ToLabel")
         .Tint = Theme::Colors::InkSoft;
@@ -85,18 +97,18 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
 
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -444}, .Size = {560, 48}},
                  Theme::UiText("Text_QuestObjective"), TextStyle::InkHeading, "ObjectiveHeading")
-        .FontSize = Theme::Sizes::Body;
+        .Align = Engine::TextAlign::Left;
     Engine::Text& objective =
-        Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -494}, .Size = {560, 140}}, "",
+        Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -494}, .Size = {560, 120}}, "",
                      TextStyle::InkBody, "Objective");
     details.QuestObjectiveTextGameObject = &objective.GetNode().Add<QuestObjectiveTextGameObject>();
     details.QuestObjectiveTextGameObject->Text = &objective;
 
-    Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -646}, .Size = {560, 48}},
+    Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -626}, .Size = {560, 48}},
                  Theme::UiText("Text_QuestRewards"), TextStyle::InkHeading, "RewardsHeading")
-        .FontSize = Theme::Sizes::Body;
+        .Align = Engine::TextAlign::Left;
     Engine::Text& rewards =
-        Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -696}, .Size = {560, 64}}, "",
+        Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -676}, .Size = {560, 160}}, "",
                      TextStyle::InkBody, "Rewards");
     details.QuestRewardTextGameObject = &rewards.GetNode().Add<QuestRewardTextGameObject>();
     details.QuestRewardTextGameObject->Text = &rewards;
@@ -117,6 +129,11 @@ void BuildQuestSelectScene(Engine::Scene& scene) {
         false;
 
     auto& layout = canvas.Add<ScreenLayoutGameObject>();
+    // The icons form the screen's controller menu, walked from west to east.
+    auto& menu = map.Add<JoystickMenu::MenuPanelContainerGameObject>();
+    menu.AreMenuItemsVertical = false;
+    map.Add<JoystickMenu::MenuInputGameObject>().Menu = &menu;
+    layout.MenuPanelContainer = &menu;
     const auto sheet = Engine::Assets::Instance().LoadSheet("Images/UI/quest_select/map_icons");
     const Engine::Sprite savanna = sheet ? sheet->Frame(std::size_t{24}) : Engine::Sprite{};
     for (int i = 0; i < MapIconCount; ++i) {
@@ -132,12 +149,14 @@ void BuildQuestSelectScene(Engine::Scene& scene) {
             Theme::PlayUiSound("Confirm");
             change.ChangeQuest();
         });
+        auto& item = icon.GetNode().Add<JoystickMenu::MenuPanelItemGameObject>();
+        change.MenuSelection = item.OnSelect.Connect([&change] { change.ChangeQuestNoOpen(); });
         layout.AllMapIcons.push_back(&icon);
     }
     layout.RodentFace = &Theme::Picture(map, {.Size = {84, 84}}, Engine::Sprite{}, "RodentFace");
 
     Engine::Image& banner = Theme::Panel(
-        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -18}, .Size = {760, 104}}, "Banner");
+        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -18}, .Size = {560, 104}}, "Banner");
     Theme::Label(banner.GetNode(), {.Stretch = true, .Inset = 12}, Theme::UiText("Text_QuestSelect_Title"),
                  TextStyle::Heading)
         .Align = Engine::TextAlign::Centre;
@@ -161,6 +180,7 @@ void BuildQuestSelectScene(Engine::Scene& scene) {
     start.QuestAbbreviatedDetailsPanelGameObject = &details;
     start.Button = &go;
     go.AddListener([&start] { start.OnClick(); });
+    layout.ContinueItem = &go.GetNode().Add<JoystickMenu::MenuPanelItemGameObject>();
 }
 
 } // namespace Brindlemoor::GameObjects::QuestSelectScene

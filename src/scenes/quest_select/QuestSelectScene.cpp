@@ -13,6 +13,8 @@
 #include "scenes/story/FacePanel.h"
 #include "shell/OverlayManager.h"
 #include "shell/audio/MusicPlayerGameObject.h"
+#include "shell/input/MenuPanel.h"
+#include "shell/widgets/InputWidgets.h"
 #include "simulation/characters/Enemy.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
@@ -115,6 +117,9 @@ void ScreenLayoutGameObject::OnFirstFrame() {
     if (world == nullptr) {
         return;
     }
+    if (MenuPanelContainer != nullptr) {
+        MenuPanelContainer->MenuObjects.clear();
+    }
     world->ResetBetweenScenes();
     HeroBlinkCounter = HeroBlinkRate;
     for (auto* icon : AllMapIcons) {
@@ -162,6 +167,20 @@ void ScreenLayoutGameObject::OnFirstFrame() {
     const auto first = std::find(Listed.begin(), Listed.end(), true);
     if (first != Listed.end()) {
         SetSelectedQuest(static_cast<int>(first - Listed.begin()), false);
+    }
+    if (MenuPanelContainer != nullptr) {
+        auto& items = MenuPanelContainer->MenuObjects;
+        for (auto* icon : MenuItems) {
+            if (auto* item = icon->GetNode().Get<JoystickMenu::MenuPanelItemGameObject>()) {
+                items.push_back(item);
+            }
+        }
+        if (ContinueItem != nullptr) {
+            items.push_back(ContinueItem);
+        }
+        if (!MenuItems.empty()) {
+            MenuPanelContainer->SetSelectedIndex(static_cast<int>(FirstMenuItem));
+        }
     }
     if (world->Hero) {
         world->Hero->CurrentQuest = nullptr;
@@ -334,15 +353,8 @@ void QuestAbbreviatedDetailsPanelGameObject::DoTranslation() {
         HeroNameText->SetText(world->Hero->Name);
     }
     if (TimeOfDayImage != nullptr) {
-        // The symbols sheet holds one picture per time of day, in their order.
-        const auto sheet = Engine::Assets::Instance().LoadSheet("Images/UI/timeofday_symbols");
-        const int value = static_cast<int>(quest->TimeOfDay);
-        int frame = 0;
-        while ((1 << frame) < value) {
-            ++frame;
-        }
-        if (sheet && sheet->Count() > 0) {
-            TimeOfDayImage->Picture = sheet->Frame(static_cast<std::size_t>(frame));
+        if (auto* symbol = TimeOfDayImage->GetNode().Get<TimeOfDayImageGameObject>()) {
+            symbol->SetTimeOfDay(quest->TimeOfDay);
         }
     }
     if (QuestObjectiveTextGameObject != nullptr) {

@@ -3,6 +3,7 @@
 // the selected one, a details letter for it, and the button that sets off.
 
 #include "shell/objects/BaseGameObject.h"
+#include "shell/widgets/ShellWidgets.h"
 
 #include <memory>
 #include <optional>
@@ -23,6 +24,11 @@ class Quest;
 struct QuestAvailability;
 } // namespace Brindlemoor::Simulation
 
+namespace Brindlemoor::GameObjects::JoystickMenu {
+class MenuPanelContainerGameObject;
+class MenuPanelItemGameObject;
+} // namespace Brindlemoor::GameObjects::JoystickMenu
+
 namespace Brindlemoor::GameObjects {
 class FacePanelGameObject;
 class QuestObjectiveTextGameObject;
@@ -42,6 +48,9 @@ class QuestAbbreviatedDetailsPanelGameObject;
 class ScreenLayoutGameObject : public BaseGameObject {
 public:
     QuestAbbreviatedDetailsPanelGameObject* AbbreviatedDetailsPanel = nullptr;
+    JoystickMenu::MenuPanelContainerGameObject* MenuPanelContainer = nullptr;
+    // Walked by a controller after the icons.
+    JoystickMenu::MenuPanelItemGameObject* ContinueItem = nullptr;
     // Icon i belongs to potential quest i.
     std::vector<Engine::Image*> AllMapIcons;
     Engine::Image* RodentFace = nullptr;
@@ -75,6 +84,8 @@ class ChangeQuestGameObject : public BaseGameObject {
 public:
     QuestSelectScene::ScreenLayoutGameObject* ScreenLayoutGameObject = nullptr;
     int Index = 0;
+    // A controller's selection of the icon moves the face there.
+    ScopedConnection MenuSelection;
     void ChangeQuest();
     void ChangeQuestNoOpen();
 };
@@ -82,13 +93,14 @@ public:
 class ContinueButtonGameObject : public BaseGameObject {
 public:
     QuestSelectScene::ScreenLayoutGameObject* ScreenLayoutGameObject = nullptr;
-    QuestSelectScene::QuestAbbreviatedDetailsPanelGameObject* QuestAbbreviatedDetailsPanelGameObject = nullptr;
+    QuestSelectScene::QuestAbbreviatedDetailsPanelGameObject* QuestAbbreviatedDetailsPanelGameObject =
+        nullptr;
     Engine::Button* Button = nullptr;
     void OnClick();
     void StartQuest();
 };
 
-class QuestAbbreviatedDetailsPanelGameObject : public BaseGameObject {
+class QuestAbbreviatedDetailsPanelGameObject : public BaseGameObject, public ITranslatedText {
 public:
     GameObjects::QuestObjectiveTextGameObject* QuestObjectiveTextGameObject = nullptr;
     GameObjects::QuestRewardTextGameObject* QuestRewardTextGameObject = nullptr;
@@ -103,7 +115,7 @@ public:
     std::shared_ptr<Simulation::Quest> SelectedQuest;
 
     void SelectQuest(std::shared_ptr<Simulation::Quest> quest);
-    void DoTranslation();
+    void DoTranslation() override;
     void Open();
     void Close();
     // Moves the letter to the half of the screen away from a place on the map, so that it stays in sight.
@@ -124,7 +136,8 @@ public:
     Engine::Text* CaptionTemplate = nullptr;
     int ArmyRank = 0;
     void SetPositionAndImage(Engine::Image* mapIcon, Engine::Text* mapIconText,
-                             const Simulation::QuestAvailability& availability, const Engine::SpriteSheet& sprites);
+                             const Simulation::QuestAvailability& availability,
+                             const Engine::SpriteSheet& sprites);
 };
 
 void BuildQuestSelectScene(Engine::Scene& scene);

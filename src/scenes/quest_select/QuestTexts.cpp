@@ -17,14 +17,16 @@ namespace {
 using Simulation::QuestObjectiveCategory;
 using Simulation::QuestRewardCategory;
 
-std::string Number(double value) { return fmt::format("{}", value); }
+std::string Number(double value) {
+    return fmt::format("{}", value);
+}
 
 std::string Key(std::string_view prefix, auto value) {
     return std::string(prefix) + std::to_string(static_cast<int>(value));
 }
 
-std::string Lookup(const Simulation::TranslationContainer& texts, std::string_view category, const std::string& key,
-                   int value = 0) {
+std::string Lookup(const Simulation::TranslationContainer& texts, std::string_view category,
+                   const std::string& key, int value = 0) {
     return texts.Translate(category, key, 0, value);
 }
 
@@ -37,7 +39,9 @@ Simulation::Hero* CurrentHero() {
     return world ? world->Hero.get() : nullptr;
 }
 
-const Simulation::TranslationContainer* Texts() { return Managers::TranslationManager::Instance().Translator(); }
+const Simulation::TranslationContainer* Texts() {
+    return Managers::TranslationManager::Instance().Translator();
+}
 
 Engine::Text* TargetText(Engine::Text* given, const Engine::Component& owner) {
     return given != nullptr ? given : owner.GetNode().Get<Engine::Text>();
@@ -49,13 +53,21 @@ std::string QuestObjectiveText(const Simulation::Quest& quest, bool showProgress
                                const Simulation::TranslationContainer& texts) {
     std::string result;
     for (const auto& objective : quest.Objectives) {
-        std::string text = Lookup(texts, "QUESTS", Key(showProgress ? "ObjectiveNV_" : "Objective_", objective.Category));
+        std::string text =
+            Lookup(texts, "QUESTS", Key(showProgress ? "ObjectiveNV_" : "Objective_", objective.Category));
         switch (objective.Category) {
         case QuestObjectiveCategory::DefeatAllSuperBosses:
         case QuestObjectiveCategory::DefeatAllBosses:
         case QuestObjectiveCategory::DefeatAllTypeBosses:
         case QuestObjectiveCategory::DefeatAllTypeEnemies:
-            Replace(text, "{EnemyName}", Lookup(texts, "ENEMIES", objective.Key));
+            if (objective.Key.empty()) {
+                // Every boss of the quest, of whatever kind: there is no name to look up.
+                Replace(text, " {EnemyName}", "");
+                Replace(text, "{EnemyName} ", "");
+                Replace(text, "{EnemyName}", "");
+            } else {
+                Replace(text, "{EnemyName}", Lookup(texts, "ENEMIES", objective.Key));
+            }
             Replace(text, "{Value}", Number(objective.Required));
             break;
         case QuestObjectiveCategory::FindAllItems:

@@ -3,6 +3,7 @@
 // components show the hero's current quest when they are enabled, or a quest they are given.
 
 #include "shell/objects/BaseGameObject.h"
+#include "shell/widgets/ShellWidgets.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ std::string QuestObjectiveText(const Simulation::Quest& quest, bool showProgress
 std::string QuestRewardText(const Simulation::Quest& quest, int heroArmyRank,
                             const Simulation::TranslationContainer& texts);
 
-class QuestObjectiveTextGameObject : public BaseGameObject {
+class QuestObjectiveTextGameObject : public BaseGameObject, public ITranslatedText {
 public:
     bool IsProgress = false;
     std::shared_ptr<Simulation::Quest> Quest;
@@ -34,19 +35,19 @@ public:
     Engine::Text* Text = nullptr;
 
     void SetQuest(std::shared_ptr<Simulation::Quest> quest);
-    void DoTranslation();
+    void DoTranslation() override;
 
 protected:
     void OnEnabled() override;
 };
 
-class QuestRewardTextGameObject : public BaseGameObject {
+class QuestRewardTextGameObject : public BaseGameObject, public ITranslatedText {
 public:
     std::shared_ptr<Simulation::Quest> Quest;
     Engine::Text* Text = nullptr;
 
     void SetQuest(std::shared_ptr<Simulation::Quest> quest);
-    void DoTranslation();
+    void DoTranslation() override;
 
 protected:
     void OnEnabled() override;

@@ -22,7 +22,9 @@ namespace {
 
 using Extensions::ToGameStringFormat;
 
-Simulation::GameWorld* CurrentWorld() { return Managers::GameWorldManager::Instance().GameWorld.get(); }
+Simulation::GameWorld* CurrentWorld() {
+    return Managers::GameWorldManager::Instance().GameWorld.get();
+}
 
 std::string Tr(std::string_view key, std::optional<int> value = std::nullopt) {
     const auto* texts = Managers::TranslationManager::Instance().Translator();
@@ -67,10 +69,6 @@ Epitaph PredictEpitaph(const Simulation::Hero& hero) {
     return {.EndTimes = static_cast<double>(hero.GetReincarnationTimes(rodent)) + 1,
             .EndBonus = stats.GetReincarnationBonus(level, rodent),
             .EndLevel = level};
-}
-
-bool ShouldResumeHere(const Simulation::GameWorld& world) {
-    return world.Hero && world.Hero->State == Simulation::CharacterState::Dead;
 }
 
 void ScreenLayoutGameObject::OnCreated() {
@@ -139,22 +137,3 @@ void ContinueButtonGameObject::OnClick() {
 }
 
 } // namespace Brindlemoor::GameObjects::ReincarnationScene
-
-namespace Brindlemoor::GameObjects {
-
-void ResetCharButtonGameObject::OnEnabled() {
-    BaseGameObject::OnEnabled();
-    const auto* world = Managers::GameWorldManager::Instance().GameWorld.get();
-    const bool lifeUnderWay = world != nullptr && world->Hero && world->Hero->RodentTypeSelected;
-    GetNode().LocalScale = lifeUnderWay ? Engine::Vec2{1, 1} : Engine::Vec2{0, 1};
-}
-
-void ResetCharButtonGameObject::OnClick() {
-    if (IsAnySceneSwitching()) {
-        return;
-    }
-    UnPauseGame();
-    SwitchScene("ReincarnationScene");
-}
-
-} // namespace Brindlemoor::GameObjects

@@ -1,9 +1,10 @@
 #pragma once
 // The end of a life: the scene closes the life, reincarnates the hero and saves as soon as it opens,
 // then shows the epitaph of the life that ended. Continuing leads to the choice of the next life's
-// challenges. The reset button ends a life at the player's request.
+// challenges.
 
 #include "shell/objects/BaseGameObject.h"
+#include "shell/widgets/ShellWidgets.h"
 #include "simulation/Types.h"
 
 #include <chrono>
@@ -32,10 +33,7 @@ struct Epitaph {
 };
 Epitaph PredictEpitaph(const Simulation::Hero& hero);
 
-// A hero saved while dead resumes here, not frozen in the fight.
-[[nodiscard]] bool ShouldResumeHere(const Simulation::GameWorld& world);
-
-class ScreenLayoutGameObject : public BaseGameObject {
+class ScreenLayoutGameObject : public BaseGameObject, public ITranslatedText {
 public:
     using Clock = std::chrono::system_clock;
 
@@ -63,7 +61,7 @@ public:
     // The rodent whose life ended (the hero has none chosen once reincarnated).
     Simulation::RodentType RodentType = Simulation::RodentType::Mouse;
 
-    void DoTranslation();
+    void DoTranslation() override;
 
 protected:
     void OnCreated() override;
@@ -78,20 +76,6 @@ public:
 void BuildReincarnationScene(Engine::Scene& scene);
 
 } // namespace Brindlemoor::GameObjects::ReincarnationScene
-
-namespace Brindlemoor::GameObjects {
-
-// Ends the current life on request. Shown only while a rodent's life is under way: between lives
-// there is no life to end.
-class ResetCharButtonGameObject : public BaseGameObject {
-public:
-    void OnClick();
-
-protected:
-    void OnEnabled() override;
-};
-
-} // namespace Brindlemoor::GameObjects
 
 namespace Brindlemoor::Scenes {
 void RegisterReincarnationScene();

@@ -30,7 +30,9 @@ namespace {
 
 using Simulation::RodentType;
 
-Simulation::GameWorld* CurrentWorld() { return Managers::GameWorldManager::Instance().GameWorld.get(); }
+Simulation::GameWorld* CurrentWorld() {
+    return Managers::GameWorldManager::Instance().GameWorld.get();
+}
 
 std::string Tr(std::string_view category, std::string_view key, std::optional<int> entry = std::nullopt,
                std::optional<int> value = std::nullopt) {
@@ -53,12 +55,18 @@ void SetText(Engine::Text* text, std::string value) {
 
 Engine::Animator* ScreenLayoutGameObject::AnimatorFor(RodentType rodentType) const {
     switch (rodentType) {
-    case RodentType::Mouse: return MouseAnimator;
-    case RodentType::Capybara: return CapyabaraAnimator;
-    case RodentType::Porcupine: return PorcupineAnimator;
-    case RodentType::Beaver: return BeaverAnimator;
-    case RodentType::Rat: return RatAnimator;
-    case RodentType::Weasel: return WeasalAnimator;
+    case RodentType::Mouse:
+        return MouseAnimator;
+    case RodentType::Capybara:
+        return CapyabaraAnimator;
+    case RodentType::Porcupine:
+        return PorcupineAnimator;
+    case RodentType::Beaver:
+        return BeaverAnimator;
+    case RodentType::Rat:
+        return RatAnimator;
+    case RodentType::Weasel:
+        return WeasalAnimator;
     }
     return nullptr;
 }
@@ -105,7 +113,8 @@ void ScreenLayoutGameObject::SetSelectedRodentType(RodentType rodentType) {
     RodentArrowLowest = RodentArrowY[rodentType] - 40;
     RodentArrowDirection = 1;
     if (RodentSelectArrow != nullptr) {
-        MoveUIElementToScreenPosition(RodentSelectArrow->Rectangle(), RodentArrowCurrentX, RodentArrowCurrentY);
+        MoveUIElementToScreenPosition(RodentSelectArrow->Rectangle(), RodentArrowCurrentX,
+                                      RodentArrowCurrentY);
     }
     DoTranslation();
     ChangeScrollRect();
@@ -126,8 +135,8 @@ void ScreenLayoutGameObject::DoTranslation() {
     SetText(NameText, Tr("RODENT", "Rodent_Titles", 0, value));
     SetText(ClassText, Tr("RODENT", "Rodent_Classes", 0, value));
     SetText(LatinText, Tr("RODENT", "Rodent_Latins", 0, value));
-    SetText(ReincarnationText,
-            WithValue(Tr("RODENT", "ReincarnationTimes"), "{Value}", std::to_string(hero.GetReincarnationTimes(t))));
+    SetText(ReincarnationText, WithValue(Tr("RODENT", "ReincarnationTimes"), "{Value}",
+                                         std::to_string(hero.GetReincarnationTimes(t))));
     const auto& stats = Managers::StatsManager::Instance();
     SetText(BonusText, WithValue(Tr("RODENT", "Rodent_BonusStats", 0, value), "{Value}",
                                  Extensions::ToGameStringFormat(
@@ -180,7 +189,8 @@ void ScreenLayoutGameObject::OnFrame(const Engine::FrameTime& time) {
         RodentArrowDirection = -1;
     }
     if (RodentSelectArrow != nullptr) {
-        MoveUIElementToScreenPosition(RodentSelectArrow->Rectangle(), RodentArrowCurrentX, RodentArrowCurrentY);
+        MoveUIElementToScreenPosition(RodentSelectArrow->Rectangle(), RodentArrowCurrentX,
+                                      RodentArrowCurrentY);
     }
     Flourish(BeaverAnimateCounter, dt, RodentType::Beaver, RodentType::Weasel);
     Flourish(MouseAnimateCounter, dt, RodentType::Mouse, RodentType::Porcupine);
@@ -211,17 +221,19 @@ void ChangeRodentGameObject::ChangeRodentType() {
 
 void RotateRodentGameObject::OnCreated() {
     BaseGameObject::OnCreated();
-    ScrollOrder = {RodentType::Mouse, RodentType::Capybara, RodentType::Rat,
-                   RodentType::Porcupine, RodentType::Weasel, RodentType::Beaver};
+    ScrollOrder = {RodentType::Mouse,     RodentType::Capybara, RodentType::Rat,
+                   RodentType::Porcupine, RodentType::Weasel,   RodentType::Beaver};
 }
 
 void RotateRodentGameObject::ScrollRodent(int direction) {
     auto* world = CurrentWorld();
-    if (ScreenLayoutGameObject == nullptr || world == nullptr || ScrollOrder.empty() || IsAnySceneSwitching()) {
+    if (ScreenLayoutGameObject == nullptr || world == nullptr || ScrollOrder.empty() ||
+        IsAnySceneSwitching()) {
         return;
     }
     const auto count = static_cast<int>(ScrollOrder.size());
-    const auto found = std::find(ScrollOrder.begin(), ScrollOrder.end(), ScreenLayoutGameObject->SelectedRodentType);
+    const auto found =
+        std::find(ScrollOrder.begin(), ScrollOrder.end(), ScreenLayoutGameObject->SelectedRodentType);
     int position = found == ScrollOrder.end() ? 0 : static_cast<int>(found - ScrollOrder.begin());
     for (int step = 0; step < count; ++step) {
         position = ((position + direction) % count + count) % count;
@@ -363,8 +375,8 @@ void ViceDetailsPanelGameObject::DoTranslation() {
             detail->SetText(Tr("VICES", "Overcome"));
             detail->Tint = OvercomeColor;
         } else {
-            detail->SetText(WithValue(Tr("VICES", "Vice_Damages", 0, static_cast<int>(vice.ViceDamage)), "{Value}",
-                                      Extensions::ToGameStringFormat(vice.Amount)));
+            detail->SetText(WithValue(Tr("VICES", "Vice_Damages", 0, static_cast<int>(vice.ViceDamage)),
+                                      "{Value}", Extensions::ToGameStringFormat(vice.Amount)));
             detail->Tint = DamageColor;
         }
     }
@@ -375,7 +387,9 @@ void ViceOvercomeTextGameObject::OnEnabled() {
     DoTranslation();
 }
 
-void ViceOvercomeTextGameObject::DoUpdate(Simulation::Hero& /*hero*/) { DoTranslation(); }
+void ViceOvercomeTextGameObject::DoUpdate(Simulation::Hero& /*hero*/) {
+    DoTranslation();
+}
 
 void ViceOvercomeTextGameObject::DoTranslation() {
     auto* world = CurrentWorld();
@@ -390,7 +404,8 @@ void ViceOvercomeTextGameObject::DoTranslation() {
     }
     std::string line = Tr("VICES", "VicesOvercomeTotal");
     Simulation::ReplaceAll(line, "{Value0}", std::to_string(overcome));
-    Simulation::ReplaceAll(line, "{Value1}", std::to_string(Managers::ViceManager::Instance().ViceDefinitions.size()));
+    Simulation::ReplaceAll(line, "{Value1}",
+                           std::to_string(Managers::ViceManager::Instance().ViceDefinitions.size()));
     text->SetText(line);
 }
 

@@ -5,6 +5,7 @@
 
 #include "rules/StoryManager.h"
 #include "shell/objects/BaseGameObject.h"
+#include "shell/widgets/ShellWidgets.h"
 #include "simulation/Types.h"
 #include "simulation/vices/Vice.h"
 #include "support/EnumInfo.h"
@@ -31,7 +32,7 @@ class FacePanelGameObject;
 
 namespace Brindlemoor::GameObjects::RodentTypeSelectScene {
 
-class ScreenLayoutGameObject : public BaseGameObject {
+class ScreenLayoutGameObject : public BaseGameObject, public ITranslatedText {
 public:
     static constexpr std::size_t SkillsPerRodent = 6;
 
@@ -78,7 +79,7 @@ public:
     std::vector<std::optional<Simulation::HeroBackgroundStory>> Stories;
 
     void SetSelectedRodentType(Simulation::RodentType rodentType);
-    void DoTranslation();
+    void DoTranslation() override;
     void ChangeScrollRect();
     // The animator of a rodent's portrait.
     [[nodiscard]] Engine::Animator* AnimatorFor(Simulation::RodentType rodentType) const;
@@ -127,7 +128,7 @@ public:
     void OnClick();
 };
 
-class BirthPanelGameObject : public BaseGameObject {
+class BirthPanelGameObject : public BaseGameObject, public ITranslatedText {
 public:
     GameObjects::FacePanelGameObject* FacePanelGameObject = nullptr;
     Engine::Text* ViceText = nullptr;
@@ -135,7 +136,7 @@ public:
     Engine::Node* Panel = nullptr;
 
     void Show();
-    void DoTranslation();
+    void DoTranslation() override;
 
 protected:
     void OnEnabled() override;
@@ -160,7 +161,7 @@ protected:
     void OnEnabled() override;
 };
 
-class ViceDetailsPanelGameObject : public HeroCalculcatedStatsGameObject {
+class ViceDetailsPanelGameObject : public HeroCalculcatedStatsGameObject, public ITranslatedText {
 public:
     std::vector<Engine::Text*> Names;
     std::vector<Engine::Text*> Details;
@@ -171,17 +172,17 @@ public:
     bool FollowHeroVices = false;
 
     void SetVices(std::vector<Simulation::Vice> vices);
-    void DoTranslation();
+    void DoTranslation() override;
     void DoUpdate(Simulation::Hero& hero) override;
 
 protected:
     void OnEnabled() override;
 };
 
-class ViceOvercomeTextGameObject : public HeroCalculcatedStatsGameObject {
+class ViceOvercomeTextGameObject : public HeroCalculcatedStatsGameObject, public ITranslatedText {
 public:
     Engine::Text* Text = nullptr;
-    void DoTranslation();
+    void DoTranslation() override;
     void DoUpdate(Simulation::Hero& hero) override;
 
 protected:

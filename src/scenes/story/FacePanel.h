@@ -3,6 +3,7 @@
 // rodent king's face and sayings, and the face preview.
 
 #include "shell/objects/BaseGameObject.h"
+#include "shell/widgets/ShellWidgets.h"
 #include "simulation/state/Face.h"
 #include "translation/TranslationState.h"
 
@@ -46,22 +47,22 @@ protected:
 };
 
 // A saying of the rodent king, drawn anew each time it is shown.
-class KingRodentTextGameObject : public BaseGameObject {
+class KingRodentTextGameObject : public BaseGameObject, public ITranslatedText {
 public:
     Simulation::TranslationState TranslationState;
     Engine::Text* Text = nullptr;
-    void DoTranslation();
+    void DoTranslation() override;
 
 protected:
     void OnEnabled() override;
 };
 
 // The same, with one saying chosen when it is created and kept.
-class KingRodentReincarnationTextGamObject : public BaseGameObject {
+class KingRodentReincarnationTextGamObject : public BaseGameObject, public ITranslatedText {
 public:
     Simulation::TranslationState TranslationState;
     Engine::Text* Text = nullptr;
-    void DoTranslation();
+    void DoTranslation() override;
 
 protected:
     void OnCreated() override;

@@ -1,96 +1,17 @@
 #include "scenes/story/Scenery.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/Puppet.h"
-#include "engine/assets/Assets.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
-#include "shell/Theme.h"
 #include "shell/objects/BaseGameObject.h"
+#include "shell/widgets/Scenery.h"
 #include "simulation/Types.h"
 #include "support/EnumInfo.h"
-#include "support/TextAssets.h"
-
-#include <algorithm>
-#include <cctype>
-#include <string>
 
 namespace Brindlemoor::GameObjects {
-namespace {
-
-// Canvas units a world unit, as the fight's camera shows the stage.
-constexpr float UnitsPerWorldUnit = 108;
-
-// A tile's size on screen: its pixels at the stage's density, whatever density it was baked at.
-Engine::Vec2 ShownSize(const Engine::Sprite& sprite) {
-    const float scale = sprite.PixelsPerUnit > 0 ? UnitsPerWorldUnit / sprite.PixelsPerUnit : 1;
-    return {sprite.Region.Width * scale, sprite.Region.Height * scale};
-}
-
-// A backdrop tile is about 10 x (1 - |offset|) units tall and centred at 5 x offset, reaching the top
-// edge (far layers) or the bottom edge (the ground) of the screen.
-void Tile(Engine::Node& parent, const std::string& path, float x, bool fromTop) {
-    if (!TextAssets::Resolve(path, {".png"})) {
-        return;
-    }
-    const Engine::Sprite sprite = Engine::Assets::Instance().LoadSprite(path);
-    const Engine::Vec2 size = ShownSize(sprite);
-    const float y = fromTop ? 540 - size.Y / 2 : -540 + size.Y / 2;
-    Engine::Image& image = Theme::Picture(parent, {.Offset = {x, y}, .Size = size}, sprite, "Tile");
-    image.PreserveAspect = false;
-}
-
-} // namespace
-
-Engine::Node& SceneryBackdrop(Engine::Node& parent, std::string_view location, int variant) {
-    Engine::Node& group = Theme::Group(parent, {.Stretch = true}, "Backdrop");
-    group.SetSiblingIndex(0);
-    std::string folder = "Images/ScrollingBackgrounds/";
-    folder.append(location).append("/");
-    // Built by appending: GCC 12 warns falsely about "literal" + std::string here.
-    std::string tile = "_";
-    tile += std::to_string(variant);
-    if (TextAssets::Resolve(folder + "6" + tile, {".png"})) {
-        Tile(group, folder + "6" + tile, 0, true);
-    }
-    for (int layer = 0; layer <= 2; ++layer) {
-        Tile(group, folder + std::to_string(layer) + tile, 0, true);
-    }
-    // The ground is cut in narrower tiles: enough of them side by side to cover the width.
-    const std::string ground = folder + "4_";
-    if (TextAssets::Resolve(ground + "0", {".png"})) {
-        const float width = ShownSize(Engine::Assets::Instance().LoadSprite(ground + "0")).X;
-        int index = variant;
-        for (float x = -960 + width / 2; x - width / 2 < 960; x += width) {
-            const std::string path = ground + std::to_string(index++);
-            Tile(group, TextAssets::Resolve(path, {".png"}) ? path : ground + "0", x, false);
-        }
-    }
-    return group;
-}
 
 Engine::Animator& RodentFigure(Engine::Node& parent, Simulation::RodentType rodentType, float height) {
-    const std::string name(EnumName(rodentType));
-    Engine::Node& holder = parent.AddChild(name + "Figure");
-    holder.Add<Engine::UiRect>().SetSize({height, height});
-    // The puppet hangs below the rectangle, its origin (between the feet) at the rectangle's place.
-    Engine::Node& stand = holder.AddChild("Puppet");
-    auto& puppet = stand.Add<Engine::Puppet>();
-    puppet.Space = Engine::DrawSpace::Interface;
-    puppet.Lit = false;
-    auto& animator = stand.Add<Engine::Animator>();
-    animator.UseUnscaledTime = true;
-    std::string lower = name;
-    for (auto& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    animator.LoadController("Animations/Heroes/" + name + "/hero_" + lower);
-    puppet.FollowAnimator();
-    const Engine::Rect bounds = puppet.Bounds();
-    const float scale = height / std::max(bounds.Height, 1.0F);
-    stand.LocalScale = {scale, scale};
-    return animator;
+    Engine::Node& stand = Widgets::HeroFigure(parent, EnumName(rodentType), height);
+    return *stand.FindInDescendants<Engine::Animator>(true);
 }
 
 Engine::Button& NextSceneButton(Engine::Node& parent, const Theme::Box& box, std::string text,

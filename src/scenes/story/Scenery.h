@@ -1,6 +1,5 @@
 #pragma once
-// Scenery for the screens outside the fight: a place's baked backdrop layers laid out across the
-// canvas as the fight's camera would show them, and rodent figures standing in the interface.
+// What the screens of a life share: rodent figures by type and the button that leads on.
 
 #include "shell/Theme.h"
 
@@ -19,11 +18,8 @@ enum class RodentType : int;
 
 namespace Brindlemoor::GameObjects {
 
-// The place's far layers (0 to 2) and its ground, the whole canvas wide; `variant` picks which tile of
-// each layer. Returns the group that holds them, first under the parent so that it stays behind.
-Engine::Node& SceneryBackdrop(Engine::Node& parent, std::string_view location, int variant = 0);
-
-// A rodent's figure in the interface, its feet at the node's place, `height` canvas units tall.
+// A rodent's figure standing in the interface (the shell's hero figure), its feet at the place of
+// the node that holds it, `height` canvas units tall; its animator is returned.
 Engine::Animator& RodentFigure(Engine::Node& parent, Simulation::RodentType rodentType, float height);
 
 // The primary button that leads on to a scene.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "persistence/GameWorldManager.h"
+#include "rules/AchievementManager.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/items/EquippableItem.h"
 #include "simulation/quests/Quest.h"
@@ -20,6 +21,8 @@ void FanfareSoundsGameObject::OnCreated() {
         Subscriptions += SoundPlayer->SoundFinished.Connect([this](auto&, auto&) { OnSoundFinished(); });
     }
     MusicPlayer = Engine::Runtime::Instance().FindObjectOfType<MusicPlayerGameObject>();
+    Subscriptions += Managers::AchievementManager::Instance().Achieved.Connect(
+        [this](auto&, auto&) { PlayFanfare("Achievement", AchievementLevel); });
     World = Managers::GameWorldManager::Instance().GameWorld;
     if (World) {
         Subscriptions +=
@@ -155,3 +158,18 @@ void FanfareSoundsGameObject::OnSoundFinished() {
 }
 
 } // namespace Brindlemoor::GameObjects
+
+namespace Brindlemoor::Shell {
+
+GameObjects::FanfareSoundsGameObject& Fanfares(Engine::Node& parent) {
+    Engine::Node& node = parent.AddChild("Fanfares");
+    const bool wasActive = node.IsSelfActive();
+    node.SetActive(false);
+    auto& channel = node.Add<GameObjects::SoundPlayerGameObject>();
+    auto& fanfares = node.Add<GameObjects::FanfareSoundsGameObject>();
+    fanfares.SoundPlayer = &channel;
+    node.SetActive(wasActive);
+    return fanfares;
+}
+
+} // namespace Brindlemoor::Shell

@@ -1,8 +1,9 @@
 #pragma once
-// The fight's music: the location's theme, cut by short fanfares when notable things happen (the super
-// boss, a quest item, a level, a good or broken craft, a pick-up), then the victory or defeat fanfare
-// and, after them, the victory theme or the super boss's theme. A fanfare of a higher level replaces a
-// lower one; one of the same or a lower level is dropped. The music is muted while a fanfare sounds.
+// The fight's music: the location's theme, cut by short fanfares when notable things happen (an
+// achievement, the super boss, a quest item, a level, a good or broken craft, a pick-up), then the victory or
+// defeat fanfare and, after them, the victory theme or the super boss's theme. A fanfare of a higher level
+// replaces a lower one; one of the same or a lower level is dropped. The music is muted while a fanfare
+// sounds.
 
 #include "engine/core/Node.h"
 #include "shell/audio/MusicPlayerGameObject.h"
@@ -57,3 +58,11 @@ private:
 };
 
 } // namespace Brindlemoor::GameObjects
+
+namespace Brindlemoor::Shell {
+
+// The fight's fanfares on a node of their own under `parent`, with their channel; they start the
+// location's theme as soon as they are shown.
+GameObjects::FanfareSoundsGameObject& Fanfares(Engine::Node& parent);
+
+} // namespace Brindlemoor::Shell

@@ -26,8 +26,6 @@ public:
     Engine::Handle<Engine::Slider> Slider;
     // Loaded when the control is shown.
     Audio::AudioMixer* Mixer = nullptr;
-    // The scene's bindings of the widgets to this control, which end with it.
-    Connections Bindings;
 
     // Shows, stores and applies the slider's value; bound to the slider's change.
     virtual void SetValue();
@@ -69,8 +67,6 @@ public:
     Engine::Handle<Engine::Toggle> Toggle;
     // False while the control loads the stored setting into the toggle.
     bool SetResolutuon = true;
-    // The scene's bindings of the widgets to this control, which end with it.
-    Connections Bindings;
 
     // Stores the toggle's state and re-applies the screen mode; bound to the toggle's change.
     virtual void SetValue();

@@ -1,0 +1,130 @@
+#include "scenes/combat/CombatScene.h"
+
+#include "combat_view/effects/EffectTemplates.h"
+#include "combat_view/hud/HudLayout.h"
+
+#include "combat_view/CombatView.h"
+#include "combat_view/backdrop/BackgroundTileLayerGameObject.h"
+#include "combat_view/battlers/EnemySpawnerGameObject.h"
+#include "combat_view/battlers/HeroControls.h"
+#include "combat_view/battlers/HeroGameObject.h"
+#include "combat_view/effects/TreasureChestGameObject.h"
+#include "combat_view/hud/MapLayout.h"
+#include "combat_view/lights/Lights.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lights.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "scenes/combat/GameWorldUpdaterGameObject.h"
+#include "shell/SceneKit.h"
+#include "shell/Theme.h"
+#include "shell/objects/FadePanelGameObject.h"
+#include "simulation/characters/Battler.h"
+
+#include <array>
+#include <string>
+
+namespace Brindlemoor::Scenes {
+
+namespace {
+
+using namespace GameObjects::CombatScene;
+
+// The drawing order of each backdrop layer: the sky (6) farthest, then the far layers, the props, the
+// ground with its walls and passages, the props on the ground's edge (7) and the two foregrounds.
+constexpr std::array<int, 9> LayerSortingOrders{-90, -60, -30, 0, 40, 400, -120, 62, 420};
+
+// Everything stands on the ground line; the hero in the middle of the screen.
+constexpr Engine::Vec2 HeroPlace{0, -2.8F};
+
+void BuildStage(Engine::Node& root, GameWorldUpdaterGameObject& driver) {
+    root.AddChild("TimeOfDayColors").Add<TimeOfDayColorInitGameObject>();
+    Engine::Node& sun = root.AddChild("Sun");
+    sun.Add<SunlightGameObject>().Sunlight = &sun.Add<Engine::SunLight>();
+
+    Engine::Node& backdrop = root.AddChild("Backdrop");
+    for (std::size_t i = 0; i < LayerSortingOrders.size(); ++i) {
+        auto& layer = backdrop.AddChild("Layer " + std::to_string(i)).Add<BackgroundTileLayerGameObject>();
+        layer.LayerNumber = static_cast<int>(i);
+        layer.SortingOrder = LayerSortingOrders[i];
+        driver.BackgroundLayers.emplace_back(&layer);
+    }
+}
+
+HeroGameObject& BuildFighters(Engine::Node& root, GameWorldUpdaterGameObject& driver) {
+    Engine::Node& heroNode = root.AddChild("Hero");
+    heroNode.LocalPosition = HeroPlace;
+    auto& hero = heroNode.Add<HeroGameObject>();
+    Engine::Node& heroLight = heroNode.AddChild("HeroLight");
+    heroLight.LocalPosition = {0, 1};
+    auto& light = heroLight.Add<Engine::PointLight>();
+    light.Radius = 4;
+    heroLight.Add<HeroLightGameObject>().HeroLight = &light;
+    root.Find("QuestToWorld")->Get<QuestToWorldGameObject>()->HeroGameObject = &heroNode;
+    driver.Hero = &hero;
+
+    auto& enemies = root.AddChild("Enemies").Add<EnemySpawnerGameObject>();
+    enemies.HeroGameObject = &hero;
+    enemies.VerticalSpawnCoordinate = HeroPlace.Y;
+    driver.EnemySpawner = &enemies;
+    root.AddChild("EnemyIdleSounds").Add<EnemyIdleSoundsGameObject>();
+    driver.QuestObjectiveItemSpawner =
+        &root.AddChild("QuestItems").Add<QuestObjectiveItemSpawnerGameObject>();
+    driver.TreasureChestSpawner = &root.AddChild("TreasureChests").Add<TreasureChestSpawnerGameObject>();
+    return hero;
+}
+
+// A fade over the fighters and the backdrop but under the heads-up widgets: the walk into the other
+// plane of the maze fades with it.
+GameObjects::FadePanelGameObject& BuildStageFade(Engine::Node& root) {
+    Engine::Node& canvas = root.AddChild("StageFadeCanvas");
+    canvas.Add<Engine::Canvas>().SortingOrder = -1;
+    Engine::Node& panel = canvas.AddChild("StageFade");
+    Theme::Place(panel, {.Stretch = true});
+    auto& image = panel.Add<Engine::Image>();
+    image.Tint = {0, 0, 0, 0};
+    image.TakesPointer = false;
+    auto& fade = panel.Add<GameObjects::FadePanelGameObject>();
+    fade.IsNotForEntireScene = true;
+    fade.FadeMusic = false;
+    return fade;
+}
+
+void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
+    BuildHeroControls(canvas, hero);
+    BuildMazeMap(canvas);
+    Engine::Text& intro = Theme::Label(
+        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -150}, .Size = {900, 80}}, "",
+        Theme::TextStyle::Title, "LocationIntro");
+    intro.GetNode().Add<LocationIntroGameObject>().Text = &intro;
+}
+
+} // namespace
+
+void BuildCombatScene(Engine::Scene& scene) {
+    const Shell::SceneParts kit = Shell::SceneCanvas(scene);
+    Engine::Node& root = scene.Root();
+    root.AddChild("QuestToWorld").Add<QuestToWorldGameObject>();
+    auto& driver = root.AddChild("GameWorldUpdater").Add<GameWorldUpdaterGameObject>();
+    driver.MainCamera = kit.Camera;
+    driver.FadePanel = kit.Fade;
+    root.AddChild("ScreenUpdater").Add<ScreenUpdaterGameObject>();
+
+    BuildStage(root, driver);
+    HeroGameObject& hero = BuildFighters(root, driver);
+    hero.FadePanelEntireScene = kit.Fade;
+    hero.FadePanelOnlyGameObjects = &BuildStageFade(root);
+    BuildHud(*kit.Canvas, hero);
+}
+
+void RegisterCombatScene() {
+    RegisterBackdropTemplates();
+    RegisterMazeMapTemplates();
+    RegisterEffectTemplates();
+    RegisterHudTemplates();
+    Engine::Runtime::Instance().RegisterScene("CombatScene", BuildCombatScene);
+}
+
+} // namespace Brindlemoor::Scenes
