@@ -1,5 +1,6 @@
-// From a first start through naming, by real input events, then a quit and a start again that
-// resumes the save game where it stands: the path a new player takes through the front end.
+// From a first start through naming, the opening story and the first challenges to the rodent
+// selection, by real input events, then a quit and a start again that resumes the save game where it
+// stands: the path a new player takes through the front end.
 
 #include "end_to_end/Driver.h"
 
@@ -60,7 +61,7 @@ protected:
     Testing::Harness Game;
 };
 
-TEST_F(FirstStartTest, NamesAHeroInTheChosenSlotAndResumesItAfterAQuit) {
+TEST_F(FirstStartTest, FromAFirstStartToTheRodentSelectionThenResumedAfterAQuit) {
     ToSlots();
     ASSERT_TRUE(Driver::ClickNamed(Game, "Slot1"));
     ASSERT_TRUE(Driver::ClickNamed(Game, "Slot1/HardcoreSwitch"));
@@ -75,16 +76,31 @@ TEST_F(FirstStartTest, NamesAHeroInTheChosenSlotAndResumesItAfterAQuit) {
     ASSERT_TRUE(Driver::StepUntil(Game, [&worlds] {
         return !GameObjects::BackgroundWork::AnyRunning() && worlds.GameWorld != nullptr;
     }));
-    ExpectSwitchTo("FirstStoryScene");
     EXPECT_EQ(worlds.GameWorld->Hero->Name, "WhiskerTo");
     EXPECT_EQ(worlds.GameWorld->SaveGameId, 1);
     EXPECT_TRUE(worlds.GameWorld->IsHardcore);
     ASSERT_TRUE(std::filesystem::exists(worlds.SaveGamePath(1)));
 
+    // The opening story, the challenges of the first life and the rodent king's welcome.
+    ExpectSwitchTo("FirstStoryScene");
+    if (Engine::Runtime::Instance().HasScene("FirstStoryScene")) {
+        ASSERT_TRUE(Driver::StepUntil(
+            Game, [] { return Driver::FindNamed("Continue") != nullptr; }, 3000));
+        ASSERT_TRUE(Driver::ClickNamed(Game, "Continue"));
+        ExpectSwitchTo("ChooseChallengesScene");
+        ASSERT_TRUE(Driver::ClickNamed(Game, "Random"));
+        ExpectSwitchTo("KingRodentIntroScene");
+        ASSERT_TRUE(Driver::StepUntil(
+            Game, [] { return Driver::FindNamed("Continue") != nullptr; }, 3000));
+        ASSERT_TRUE(Driver::ClickNamed(Game, "Continue"));
+        ExpectSwitchTo("RodentTypeSelectScene");
+        EXPECT_FALSE(worlds.GameWorld->Hero->Vices.empty());
+    }
+
     Quit();
     worlds.GameWorld.reset();
     ToSlots();
-    // The card shows the hero, literally, and choosing it goes on before the first rodent is chosen.
+    // The card shows the hero, and choosing it goes on where the life stands: before its rodent.
     auto* name = Driver::FindNamed("Slot1")->Find("Name");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->Get<Engine::Text>()->Content(), "WhiskerTo");
@@ -93,6 +109,7 @@ TEST_F(FirstStartTest, NamesAHeroInTheChosenSlotAndResumesItAfterAQuit) {
     ExpectSwitchTo("ChooseChallengesScene");
     ASSERT_NE(worlds.GameWorld, nullptr);
     EXPECT_EQ(worlds.GameWorld->SaveGameId, 1);
+    EXPECT_FALSE(worlds.GameWorld->Hero->RodentTypeSelected);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "scenes/FrontEndFixture.h"
 
 #include "engine/platform/Platform.h"
+#include "rules/AchievementManager.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/state/GameWorld.h"
 
@@ -64,6 +65,14 @@ TEST_F(QuittingTest, GoingToTheBackgroundSavesTheWorldInAMenu) {
     worlds.LoadSavedGames();
     ASSERT_TRUE(worlds.LoadState(worlds.SavedGames.front()));
     EXPECT_EQ(worlds.GameWorld->Hero->ArmyRank, 3);
+}
+
+TEST_F(QuittingTest, ReachingAnAchievementSavesTheSettingsAtOnce) {
+    ASSERT_TRUE(Driver::Boot(Game()));
+    AppStateManager::Instance().AppState.SoundOptions.SoundVolume = 0.5F;
+    auto& achievements = Managers::AchievementManager::Instance();
+    achievements.Achieved.Raise(achievements, {});
+    EXPECT_FLOAT_EQ(AppStateManager::Instance().LoadState()->SoundOptions.SoundVolume, 0.5F);
 }
 
 } // namespace

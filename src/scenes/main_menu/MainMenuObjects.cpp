@@ -295,7 +295,8 @@ void SaveGameSlotPanelGameObject::OnCreated() {
     BaseGameObject::OnCreated();
     if (auto* button = GetNode().Get<Engine::Button>()) {
         button->AddListener([this] {
-            if (SelectSaveGamePanel != nullptr) {
+            if (SelectSaveGamePanel != nullptr && !IsAnySceneSwitching()) {
+                Theme::PlayUiSound("Confirm");
                 SelectSaveGamePanel->SelectSlot(SaveSlotIndex);
             }
         });

@@ -119,6 +119,10 @@ void BuildMainMenu(Scene& scene) {
     panel.GetNode().Add<MenuInputGameObject>().Menu = &menu;
 
     const auto item = [&](Button& button) {
+        // The labels follow a change of language made in the options.
+        if (auto* label = Theme::ButtonLabel(button)) {
+            GameObjects::KeepTranslated(*label, "Text_Menu_" + button.GetNode().Name());
+        }
         auto& entry = button.GetNode().Add<MenuPanelItemGameObject>();
         entry.Index = static_cast<int>(menu.MenuObjects.size());
         menu.MenuObjects.push_back(&entry);
