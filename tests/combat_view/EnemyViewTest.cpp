@@ -43,8 +43,8 @@ TEST_F(EnemyViewTest, AHitPushesTheEnemyAwayFromItsOpponentForAMoment) {
     EnemyGameObject& view = Show(enemy);
     EnemyFrame();
     const float resting = view.GetNode().LocalPosition.X;
-    EXPECT_NEAR(resting, View->GetNode().LocalPosition.X + 0.89F * 3, 0.01F)
-        << "placed by its corridor position";
+    EXPECT_NEAR(resting, View->GetNode().LocalPosition.X + 0.89F * 3 + view.ReachOffset(), 0.01F)
+        << "placed by its corridor position, standing back by what its drawing reaches beyond its size";
     ASSERT_EQ(enemy->InFrontOpponent.Get(), &Hero());
     enemy->TakeDamage(&Hero(), 1, false, false);
     EXPECT_FLOAT_EQ(view.KnockBack, 0.3F) << "its opponent stands at a lower position";
@@ -52,6 +52,19 @@ TEST_F(EnemyViewTest, AHitPushesTheEnemyAwayFromItsOpponentForAMoment) {
     EXPECT_NEAR(view.GetNode().LocalPosition.X, resting + 0.15F, 0.01F);
     view.OrderedUpdate(0.3F);
     EXPECT_FLOAT_EQ(view.KnockBack, 0);
+}
+
+TEST_F(EnemyViewTest, ADrawingThatReachesBeyondItsSizeStandsBackOnTheSideItFaces) {
+    auto enemy = World->AddEnemy(33);
+    Load();
+    EnemyGameObject& view = Show(enemy);
+    EnemyFrame();
+    ASSERT_TRUE(view.FrontReach.has_value());
+    const float beyond = *view.FrontReach - 0.89F * enemy->Size;
+    ASSERT_GT(beyond, 0) << "the drawn creatures reach further than the world's spacing allows";
+    EXPECT_NEAR(view.ReachOffset(), beyond, 1e-4F) << "facing left, it stands back to the right";
+    enemy->SetWalkingDirection(1);
+    EXPECT_NEAR(view.ReachOffset(), -beyond, 1e-4F) << "facing right, it stands back to the left";
 }
 
 TEST_F(EnemyViewTest, ASuperBossIsHalfAgainAsLargeAndKeepsItsSizeWhenItTurns) {

@@ -253,11 +253,28 @@ void EnemyGameObject::SetAnimationSpeed() {
     Animator->Speed = 1 + std::min(0.5F, std::max(0.0F, quotient));
 }
 
+float EnemyGameObject::ReachOffset() {
+    if (!FrontReach && Renderer != nullptr) {
+        Renderer->FollowAnimator();
+        if (Renderer->Definition() != nullptr) {
+            FrontReach = std::max(0.0F, -Renderer->Bounds().X);
+        }
+    }
+    if (!FrontReach || Enemy == nullptr) {
+        return 0;
+    }
+    // The world spaces fighters as if a snout reached QuestToWorldFactor x Size ahead of its origin; a
+    // drawing that reaches further stands back by the difference, so that fighters meet, not overlap.
+    const float scale = GetNode().LocalScale.X;
+    const float beyond = *FrontReach * std::fabs(scale) - 0.89F * Enemy->Size;
+    return beyond <= 0 ? 0 : (scale >= 0 ? beyond : -beyond);
+}
+
 void EnemyGameObject::UpdatePosition() {
     if (Enemy == nullptr) {
         return;
     }
-    GetNode().LocalPosition.X = QuestToWorld(Enemy->TransformedPosition) + KnockBack;
+    GetNode().LocalPosition.X = QuestToWorld(Enemy->TransformedPosition) + KnockBack + ReachOffset();
     if (Engine::Node* light = LightFollower.Get()) {
         FollowEffectLight(*light, GetNode(), Direction);
     }

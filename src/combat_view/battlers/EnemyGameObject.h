@@ -13,6 +13,7 @@
 #include "support/Events.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Brindlemoor::Engine {
@@ -31,6 +32,9 @@ public:
     static constexpr int SOUND_PLAYER_COUNT = 10;
 
     float KnockBack = 0;
+    // How far the drawing reaches ahead of its origin at rest, once its puppet is known.
+    std::optional<float> FrontReach;
+    float ReachOffset();
     Simulation::Attack PendingAttack;
     float WalkingSoundTimer = 0;
     int OriginalSortOrder = 0;
