@@ -258,8 +258,8 @@ class WorldPlaythroughTest : public ::testing::Test {
 protected:
     WorldPlaythroughTest() : Random(2024) {
         StatsManager::Instance().Initialize({});
-        World.Hero = std::make_unique<Hero>(World);
-        World.CreateNewReincarnationRecord();
+        // A new game, as the naming screen makes it: a hero, its first life and the story's characters.
+        World.CreateNewWorld(0);
     }
 
     std::shared_ptr<Quest> MakeQuest(std::vector<QuestObjective> objectives) {
@@ -315,8 +315,8 @@ TEST_F(WorldPlaythroughTest, AHeroClearsAGeneratedMazeAndWinsTheQuest) {
     EXPECT_EQ(quest->Maze->ThickCells[1][1], StatsManager::MAZE_CELL_DISCOVERED);
 }
 
-// A weak hero dies; its life is closed, it is reborn and fights on in a new quest. (The world's own
-// reincarnation also renews the story characters, which the story catalogue will provide.)
+// A weak hero dies; the world closes its life, renews the story's characters, and the hero is reborn
+// and fights on in a new quest.
 TEST_F(WorldPlaythroughTest, AWeakHeroFallsToTheSuperBossAndIsReborn) {
     auto quest = MakeQuest({});
     World.ChooseCurrentQuest(quest);
@@ -331,13 +331,13 @@ TEST_F(WorldPlaythroughTest, AWeakHeroFallsToTheSuperBossAndIsReborn) {
         EXPECT_LT(World.Hero->Health, 0.5);
     }
 
-    Hero& hero = *World.Hero;
-    World.CurrentReincarnationRecord->Finalize(hero);
-    hero.Reincarnate();
-    hero.ResetAfterReincarnation();
-    World.CreateNewReincarnationRecord();
+    ASSERT_EQ(World.NPCs.size(), 21U);
+    const auto formerCast = World.NPCs;
+    World.Reincarnate();
     World.ResetBetweenScenes();
     ASSERT_EQ(World.ReincarnationHistory.size(), 2U);
+    ASSERT_EQ(World.NPCs.size(), 21U);
+    EXPECT_NE(World.NPCs.front(), formerCast.front()) << "a new life meets a new cast";
     EXPECT_TRUE(World.ReincarnationHistory[0]->EndDate.has_value());
 
     auto next = MakeQuest({QuestObjective{.Category = QuestObjectiveCategory::DefeatAllBosses}});
