@@ -2,6 +2,7 @@
 
 #include "LifeScenesFixture.h"
 
+#include "engine/audio/Audio.h"
 #include "rules/ViceManager.h"
 #include "scenes/challenges/ChallengesScene.h"
 #include "shell/audio/MusicPlayerGameObject.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 
 namespace Brindlemoor::Testing {
@@ -113,6 +115,64 @@ TEST_F(ChallengesTest, TheMusicStartsWhenTheFanfareEnds) {
     Open("ChooseChallengesScene", 2);
     EXPECT_FALSE(music.IsPlaying()) << "quiet while the fanfare plays";
     Game().Step(60 * 12);
+    EXPECT_TRUE(music.IsPlaying());
+    music.GetNode().Destroy();
+    Game().Step();
+}
+
+// The baked assets less the challenges' fanfare, linked from a folder of the test's own.
+class SilentFanfareTest : public ChallengesTest {
+protected:
+    // The audio remembers clips found and missed: it forgets them before and after.
+    void SetUp() override {
+        Engine::Audio::Instance().Shutdown();
+        ChallengesTest::SetUp();
+    }
+    void TearDown() override {
+        ChallengesTest::TearDown();
+        Engine::Audio::Instance().Shutdown();
+    }
+    HarnessSettings Settings() const override { return {.AssetDirectory = Folder()}; }
+    static std::filesystem::path Folder() {
+        namespace fs = std::filesystem;
+        static const fs::path folder = [] {
+            const fs::path baked = BRINDLEMOOR_TEST_ASSET_DIR;
+            const fs::path made = fs::temp_directory_path() / "brindlemoor-silent-fanfare";
+            fs::remove_all(made);
+            const fs::path skipped = baked / "Sounds/UI/Fanfares/choose_challenge_intro.ogg";
+            // Links everything but the fanfare, opening up only the folders on its way.
+            std::function<void(const fs::path&, const fs::path&)> mirror = [&](const fs::path& from,
+                                                                               const fs::path& to) {
+                fs::create_directories(to);
+                for (const auto& entry : fs::directory_iterator(from)) {
+                    const fs::path target = to / entry.path().filename();
+                    const auto path = entry.path().string();
+                    if (entry.path() == skipped) {
+                        continue;
+                    }
+                    if (entry.is_directory() && skipped.string().starts_with(path + "/")) {
+                        mirror(entry.path(), target);
+                    } else {
+                        fs::create_symlink(entry.path(), target);
+                    }
+                }
+            };
+            mirror(baked, made);
+            return made;
+        }();
+        return folder;
+    }
+};
+
+// A fanfare that cannot play never ends: the music used to wait for it for ever.
+TEST_F(SilentFanfareTest, WithoutItsFanfareTheMusicStartsAtOnce) {
+    auto& music = Engine::Runtime::Instance()
+                      .Persistent()
+                      .Root()
+                      .AddChild("Music")
+                      .Add<GameObjects::MusicPlayerGameObject>();
+    NewWorld();
+    Open("ChooseChallengesScene", 2);
     EXPECT_TRUE(music.IsPlaying());
     music.GetNode().Destroy();
     Game().Step();
