@@ -1,6 +1,10 @@
 #include "combat_view/CombatView.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "persistence/GameWorldManager.h"
 #include "simulation/characters/Battler.h"
@@ -89,6 +93,21 @@ float BaseCombatGameObject::QuestToWorld(float transformedPosition, std::optiona
 float BaseCombatGameObject::WorldToQuest(float worldPosition, std::optional<float> scrollFactor) const {
     const float heroViewX = QuestToWorldGameObject != nullptr ? QuestToWorldGameObject->HeroViewX() : 0.0F;
     return ToCorridor(worldPosition, scrollFactor, heroViewX);
+}
+
+void LineRendererFollowGameObject::OnFirstFrame() {
+    Line = &GetNode().Add<Engine::LineRenderer>();
+    Line->WorldSpace = true;
+}
+
+void LineRendererFollowGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
+    auto& input = Engine::Input::Instance();
+    if (Line == nullptr || !input.MouseHeld(Engine::MouseElement::Left)) {
+        return;
+    }
+    const Engine::Vec2 window = Engine::Platform::Instance().WindowSize();
+    const Engine::Vec2 pointer = Engine::Camera::MainMapping(window).WindowToWorld(input.MousePosition());
+    Line->Points = {{0, 0}, pointer};
 }
 
 } // namespace Brindlemoor::GameObjects::CombatScene

@@ -16,6 +16,10 @@
 #include <optional>
 #include <string_view>
 
+namespace Brindlemoor::Engine {
+class LineRenderer;
+}
+
 namespace Brindlemoor::Simulation {
 class Battler;
 class MazeEntity;
@@ -69,6 +73,17 @@ public:
 
 protected:
     void OnCreated() override;
+};
+
+// A tracing aid: while the primary mouse button is held, a line runs from the world's origin to the
+// point under the pointer.
+class LineRendererFollowGameObject : public Engine::Component {
+public:
+    Engine::LineRenderer* Line = nullptr;
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame(const Engine::FrameTime& time) override;
 };
 
 } // namespace Brindlemoor::GameObjects::CombatScene

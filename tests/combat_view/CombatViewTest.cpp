@@ -1,6 +1,8 @@
 // The corridor-to-scene mapping and the combat view base: facing and transparency.
 
 #include "StageFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,26 @@ TEST_F(CombatViewTest, AViewTurnsToItsWalkingDirectionKeepingItsSize) {
 
     view->ChangeAlpha(0.25F);
     EXPECT_EQ(node.Get<Engine::SpriteRenderer>()->Tint, (Engine::Color{0.2F, 0.4F, 0.6F, 0.25F}));
+}
+
+TEST_F(CombatViewTest, TheTracingLineRunsFromTheOriginToThePointerWhileTheButtonIsHeld) {
+    GameObjects::CombatScene::LineRendererFollowGameObject* tracer = nullptr;
+    StartScene([&tracer](Engine::Node& root) {
+        root.AddChild("Camera").Add<Engine::Camera>();
+        tracer = &root.AddChild("Tracer").Add<GameObjects::CombatScene::LineRendererFollowGameObject>();
+    });
+    Game().Step();
+    ASSERT_NE(tracer->Line, nullptr);
+    Game().MouseMove({432, -216});
+    Game().Step();
+    EXPECT_TRUE(tracer->Line->Points.empty()) << "nothing while the button is up";
+    Game().MouseDown({432, -216});
+    Game().Step();
+    ASSERT_EQ(tracer->Line->Points.size(), 2U);
+    EXPECT_EQ(tracer->Line->Points[0], (Engine::Vec2{0, 0}));
+    EXPECT_NEAR(tracer->Line->Points[1].X, 4, 0.05F);
+    EXPECT_NEAR(tracer->Line->Points[1].Y, -2, 0.05F);
+    Game().MouseUp({432, -216});
 }
 
 } // namespace

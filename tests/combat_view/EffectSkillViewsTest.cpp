@@ -134,6 +134,15 @@ TEST_F(EffectSkillViewsTest, FollowsTheEffectUntilTheQuestIsWonAndGoesWhenItDies
     EXPECT_EQ(effect->Died.HandlerCount(), 0U);
 }
 
+TEST_F(EffectSkillViewsTest, AViewOfAnEffectThatHasAlreadyEndedGoesAtOnce) {
+    auto effect = Effect(40);
+    effect->IsDead = true;
+    Engine::Handle<SkillEffectGameObject> handle(View<SkillEffectGameObject>("plain", effect));
+    Game().Step();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(effect->Died.HandlerCount(), 0U);
+}
+
 TEST_F(EffectSkillViewsTest, ABombVanishesAtItsEndAndGoesWithItsExplosion) {
     auto effect = Effect(40);
     effect->ImpactX = 42;

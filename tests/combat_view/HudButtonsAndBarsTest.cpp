@@ -231,7 +231,7 @@ TEST_F(HudBarsTest, TheHerosBarsRoundHalvesToEvenAndAnEmptyManaPoolShowsEmpty) {
 }
 
 TEST_F(HudBarsTest, TheOpponentBarHidesWithoutAnEnemyAndFloorsItsNumber) {
-    Game().ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
+    ExpectEnemyFacesMissing();
     BossHealthBarGameObject* bar = nullptr;
     Start([&](Engine::Scene&) {
         Engine::Node& node = Canvas->AddChild("OpponentBar");

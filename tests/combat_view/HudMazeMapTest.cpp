@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Brindlemoor::Testing {
 namespace {
 
@@ -129,7 +131,7 @@ TEST_F(HudMazeMapTest, ABossKeepsItsMarkerWhereLastSeenUntilTheHeroComesToLook) 
     boss->IsBoss = true;
     boss->WorldX = boss->LastKnownX = 170;
     boss->WorldY = boss->LastKnownY = 170;
-    Game().ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
+    ExpectEnemyFacesMissing();
     StartMap();
     Game().Step();
     ASSERT_EQ(Map->BossMarkers.size(), 1U);
@@ -163,6 +165,66 @@ TEST_F(HudMazeMapTest, TheWalkingGoalShowsOnlyWhileTheAutoPlayerWalksSomewhere) 
     Game().Step();
     EXPECT_TRUE(goal.IsSelfActive());
     EXPECT_EQ(Map->AutoPlayerTarget->Rectangle().AnchoredPosition(), (Engine::Vec2{70 * 1.5F, -90 * 1.5F}));
+}
+
+} // namespace
+} // namespace Brindlemoor::Testing
+
+namespace Brindlemoor::Testing {
+namespace {
+
+class HudPlaneArrowTest : public CombatViewTest {
+protected:
+    void SetUp() override {
+        CombatViewTest::SetUp();
+        // A cross of corridors through thick cell (5, 5).
+        std::vector<std::vector<int>> cells(11, std::vector<int>(11, 0));
+        for (int i = 1; i < 10; ++i) {
+            cells[i][5] = 1;
+            cells[5][i] = 1;
+        }
+        QuestPtr->Maze = std::make_unique<Simulation::Maze>();
+        QuestPtr->Maze->SetThickCells(cells);
+        World->MakeMazeLanes();
+        Start([this](Engine::Scene&) {
+            for (auto plane : {Simulation::MazePlane::Horizontal, Simulation::MazePlane::Vertical}) {
+                Engine::Node& node = Canvas->AddChild();
+                node.Add<Engine::UiRect>();
+                auto& arrow = node.Add<MazeDirectionGameObject>();
+                arrow.MazePlane = plane;
+                arrow.ArrowImage = &node.Add<Engine::Image>();
+                Engine::Node& key = node.AddChild("Key");
+                key.Add<Engine::UiRect>();
+                arrow.KeyButton = &key.Add<Engine::Image>();
+                Arrows.push_back(&arrow);
+            }
+        });
+    }
+    void StandAt(float x) {
+        Hero().WorldX = x;
+        Hero().WorldY = Simulation::MazeEntity::MiddleOfCell(5);
+        Hero().CalculateMazeCell();
+    }
+    std::vector<MazeDirectionGameObject*> Arrows;
+};
+
+TEST_F(HudPlaneArrowTest, TheOtherPlanesArrowBlinksRedOnlyWhereTheHeroCanTurn) {
+    StandAt(Simulation::MazeEntity::MiddleOfCell(3));
+    Game().Step(20);
+    EXPECT_EQ(Arrows[0]->GetNode().LocalScale.X, 1);
+    EXPECT_EQ(Arrows[1]->GetNode().LocalScale.X, 0);
+    EXPECT_FALSE(Arrows[1]->KeyButton->GetNode().IsSelfActive());
+
+    StandAt(Simulation::MazeEntity::MiddleOfCell(5));
+    std::set<float> widths;
+    for (int i = 0; i < 40; ++i) {
+        Game().Step();
+        widths.insert(Arrows[1]->GetNode().LocalScale.X);
+    }
+    EXPECT_EQ(widths, (std::set<float>{0, 1}));
+    EXPECT_EQ(Arrows[1]->ArrowImage->Tint, (Engine::Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Arrows[1]->KeyButton->GetNode().IsSelfActive());
+    EXPECT_EQ(Arrows[0]->ArrowImage->Tint, Engine::Color::White());
 }
 
 } // namespace

@@ -31,8 +31,6 @@ protected:
     void SetUp() override {
         HarnessTest::SetUp();
         ASSERT_TRUE(Driver::Boot(Game()));
-        // The enemies' face sheet, which the map's boss markers show, is not drawn yet.
-        Game().ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
     }
     void TearDown() override {
         GameWorldManager::Instance().GameWorld.reset();

@@ -46,7 +46,6 @@ TEST_F(QuittingTest, ClosingWhileANewGameIsMadeWaitsForItAndKeepsBoth) {
     ASSERT_NE(worlds.GameWorld, nullptr) << "the worker had finished before the save";
     EXPECT_TRUE(std::filesystem::exists(worlds.SaveGamePath(0)));
     EXPECT_FLOAT_EQ(AppStateManager::Instance().LoadState()->SoundOptions.MusicVolume, 0.25F);
-    Game().ExpectLog("Unknown scene: FirstStoryScene");
     Game().Step(90);
 }
 

@@ -55,8 +55,6 @@ bool StartFight(Testing::Harness& game, QuestLocation location, TimeOfDay timeOf
 
 Registration FightPicture(const char* name, QuestLocation location, TimeOfDay timeOfDay) {
     return {name, Shelf::Screens, [location, timeOfDay](Testing::Harness& game, const auto& file) {
-                // The enemies' face sheet, which the map's boss markers show, is not drawn yet.
-                game.ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
                 if (!StartFight(game, location, timeOfDay)) {
                     return false;
                 }

@@ -24,6 +24,9 @@
 #include "simulation/skills/SkillEffect.h"
 #include "simulation/state/GameWorld.h"
 #include "simulation/state/ReincarnationRecord.h"
+#include "support/TextAssets.h"
+
+#include <filesystem>
 
 #include <memory>
 
@@ -112,7 +115,11 @@ bool ShowFight(Testing::Harness& game) {
     if (!Driver::Boot(game)) {
         return false;
     }
-    game.ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
+    // The enemies' faces are drawn elsewhere; until they are baked the opponent card shows none.
+    constexpr const char* Faces = "Images/Characters/Enemies/faces/big_faces";
+    if (!std::filesystem::exists(TextAssets::Root() / (std::string(Faces) + ".png"))) {
+        game.ExpectMissingAsset(Faces);
+    }
     MakeWorld();
     RegisterEffectTemplates();
     RegisterHudTemplates();

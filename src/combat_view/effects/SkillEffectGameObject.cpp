@@ -31,6 +31,10 @@ void SkillEffectGameObject::OnCreated() {
 void SkillEffectGameObject::SetSkillEffect(std::shared_ptr<Simulation::SkillEffect> skillEffect) {
     SkillEffect = std::move(skillEffect);
     AddEvents();
+    // An effect that ended before its view was made would never tell the view to go.
+    if (SkillEffect && SkillEffect->IsDead) {
+        SkillEffect_Died(*SkillEffect);
+    }
 }
 
 void SkillEffectGameObject::AddEvents() {

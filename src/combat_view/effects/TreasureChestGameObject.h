@@ -48,7 +48,8 @@ class TreasureChestSpawnerGameObject : public BaseGameObject {
 public:
     // The template path of a chest view.
     std::string TreasureChestPrefab = "Prefabs/Combat/TreasureChest";
-    float VerticalSpawnCoordinate = -2.3F;
+    // The ground line, where the chests' feet stand.
+    float VerticalSpawnCoordinate = -2.8F;
     std::vector<Engine::Handle<TreasureChestGameObject>> TreasureChestGameObjects;
 
     void OrderedUpdate(float dt);

@@ -244,7 +244,7 @@ void BuildSkillBar(Engine::Node& canvas, const SkillButtonGameObject::SkillStart
     }
 }
 
-Engine::Node& BuildQuestPanel(Engine::Node& canvas, const HudLinks& links) {
+Engine::Node& BuildQuestPanel(Engine::Node& canvas, const HudLinks& links, HudParts& parts) {
     Engine::Image& panel = Theme::ParchmentPanel(canvas, {.Size = {960, 720}}, "QuestPanel");
     Engine::Node& node = panel.GetNode();
     node.Add<QuestPanel::QuestPanelGameObject>().ViceDetailsPanel = links.ShowVices;
@@ -268,6 +268,9 @@ Engine::Node& BuildQuestPanel(Engine::Node& canvas, const HudLinks& links) {
         Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {590, -236}, .Size = {300, 60}}, "",
                      Theme::TextStyle::InkBody, "Orbs");
     node.AddChild("OrbText").Add<QuestPanel::OrbTextGameObject>().Text = &orbs;
+    Engine::Node& vices = node.AddChild("Vices");
+    Theme::Place(vices, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -330}, .Size = {840, 300}});
+    parts.QuestVices = &vices;
     Engine::Button& close =
         Theme::TextButton(node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 40}},
                           Theme::UiText("Text_Continue"), {.Kind = Theme::ButtonKind::Primary});
@@ -282,7 +285,7 @@ Engine::Node& BuildQuestPanel(Engine::Node& canvas, const HudLinks& links) {
     return node;
 }
 
-Engine::Node& BuildVictoryPanel(Engine::Node& canvas, const HudLinks& links) {
+Engine::Node& BuildVictoryPanel(Engine::Node& canvas, const HudLinks& links, HudParts& parts) {
     // The shade is the panel's root and its key in the overlay stack; the parchment sits on it.
     Engine::Image& shade = Theme::Shade(canvas, "QuestVictoryPanel");
     Engine::Node& root = shade.GetNode();
@@ -293,6 +296,7 @@ Engine::Node& BuildVictoryPanel(Engine::Node& canvas, const HudLinks& links) {
     Engine::Node& node = panel.GetNode();
     Engine::Node& face = node.AddChild("FromFace");
     Theme::Place(face, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -30}, .Size = {180, 180}});
+    parts.GiverFace = &face;
     victory.FromNameText =
         &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {240, -50}, .Size = {520, 70}}, "",
                       Theme::TextStyle::InkHeading, "FromName");
@@ -440,12 +444,12 @@ HudParts BuildCombatHud(Engine::Node& canvas, const SkillButtonGameObject::Skill
     BuildBuffs(canvas);
     BuildSkillBar(canvas, startSkill);
     BuildNotice(canvas);
-    BuildQuestPanel(canvas, links);
-    parts.QuestVictoryPanel = &BuildVictoryPanel(canvas, links);
+    BuildQuestPanel(canvas, links, parts);
+    parts.QuestVictoryPanel = &BuildVictoryPanel(canvas, links, parts);
     return parts;
 }
 
-void BuildCombatHud(Engine::Node& canvas, HeroGameObject& hero, const HudLinks& links) {
+HudParts BuildCombatHud(Engine::Node& canvas, HeroGameObject& hero, const HudLinks& links) {
     Engine::Handle<HeroGameObject> view(&hero);
     const HudParts parts = BuildCombatHud(
         canvas,
@@ -460,6 +464,7 @@ void BuildCombatHud(Engine::Node& canvas, HeroGameObject& hero, const HudLinks& 
     if (hero.GetNode().Get<FloatingUISpawnerGameObject>() == nullptr) {
         hero.GetNode().Add<FloatingUISpawnerGameObject>();
     }
+    return parts;
 }
 
 } // namespace Brindlemoor::GameObjects::CombatScene

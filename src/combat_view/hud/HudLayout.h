@@ -36,6 +36,10 @@ struct HudLinks {
 struct HudParts {
     Engine::Node* HeroHealthBar = nullptr;
     Engine::Node* QuestVictoryPanel = nullptr;
+    // Empty places for the widgets of other screens: the quest giver's face on the victory panel
+    // (180 x 180) and the vice details on the quest panel (840 x 300).
+    Engine::Node* GiverFace = nullptr;
+    Engine::Node* QuestVices = nullptr;
 };
 
 // Builds the display under the scene's canvas; skills start through `startSkill`.
@@ -44,7 +48,7 @@ HudParts BuildCombatHud(Engine::Node& canvas,
                         const HudLinks& links = {});
 // The same for the scene's hero view, which is handed its health bar, its text spawner and the
 // victory panel.
-void BuildCombatHud(Engine::Node& canvas, HeroGameObject& hero, const HudLinks& links = {});
+HudParts BuildCombatHud(Engine::Node& canvas, HeroGameObject& hero, const HudLinks& links = {});
 // Registers the buff icon and the reward cards.
 void RegisterHudTemplates();
 

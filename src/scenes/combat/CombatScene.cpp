@@ -1,5 +1,8 @@
 #include "scenes/combat/CombatScene.h"
 
+#include "combat_view/effects/EffectTemplates.h"
+#include "combat_view/hud/HudLayout.h"
+
 #include "combat_view/CombatView.h"
 #include "combat_view/backdrop/BackgroundTileLayerGameObject.h"
 #include "combat_view/battlers/EnemySpawnerGameObject.h"
@@ -121,6 +124,8 @@ void BuildCombatScene(Engine::Scene& scene) {
 void RegisterCombatScene() {
     RegisterBackdropTemplates();
     RegisterMazeMapTemplates();
+    RegisterEffectTemplates();
+    RegisterHudTemplates();
     Engine::Runtime::Instance().RegisterScene("CombatScene", BuildCombatScene);
 }
 

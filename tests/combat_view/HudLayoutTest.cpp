@@ -1,0 +1,47 @@
+// The laid-out display: every widget finds its art and its wiring, and a skill button starts its skill.
+
+#include "combat_view/hud/HudLayout.h"
+#include "combat_view/CombatViewFixture.h"
+#include "combat_view/hud/HealthBarGameObjects.h"
+#include "combat_view/hud/SkillButtonGameObject.h"
+#include "engine/ui/Widgets.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlemoor::Testing {
+namespace {
+
+using namespace GameObjects::CombatScene;
+
+class HudLayoutTest : public CombatViewTest {};
+
+TEST_F(HudLayoutTest, TheLaidOutDisplayStartsALearnedSkillAndHidesTheVictoryPanel) {
+    ExpectEnemyFacesMissing();
+    RegisterHudTemplates();
+    Hero().SkillLevels[Simulation::SkillType::MouseTrap] = 1;
+    Hero().CalculateAllStats();
+    Hero().Mana = Hero().MaxMana;
+    std::vector<Simulation::SkillType> started;
+    HudParts parts;
+    Start([&](Engine::Scene&) {
+        parts = BuildCombatHud(
+            *Canvas, [&](Simulation::SkillType skill, int, double, double) { started.push_back(skill); });
+    });
+    Game().Step(3);
+    ASSERT_NE(parts.HeroHealthBar, nullptr);
+    EXPECT_NE(parts.HeroHealthBar->Get<HeroHealthBarGameObject>(), nullptr);
+    EXPECT_FALSE(parts.QuestVictoryPanel->IsSelfActive());
+    EXPECT_NE(parts.GiverFace, nullptr);
+    EXPECT_NE(parts.QuestVices, nullptr);
+
+    const auto buttons = Canvas->FindAllInDescendants<SkillButtonGameObject>();
+    ASSERT_EQ(buttons.size(), 6U);
+    for (auto* button : buttons) {
+        EXPECT_EQ(button->GetNode().LocalScale.X, button->Index == 2 ? 1 : 0) << button->Index;
+    }
+    buttons[2]->GetNode().Get<Engine::Button>()->Invoke();
+    EXPECT_EQ(started, (std::vector<Simulation::SkillType>{Simulation::SkillType::MouseTrap}));
+}
+
+} // namespace
+} // namespace Brindlemoor::Testing
