@@ -59,7 +59,7 @@ protected:
 
 TEST_F(VolumeControlsTest, ShowingASliderShowsTheStoredVolumeWithoutApplyingIt) {
     Stored().SoundOptions.MusicVolume = 0.25F;
-    Engine::Audio::Instance().SetGroupGain(Engine::AudioGroup::Music, -7);
+    Audio::AudioMixer::Load("MasterMixer")->SetFloat(Audio::MusicVolume, -7);
     auto& music = BuildSlider<MusicVolumeSliderGameObject>();
     EXPECT_FLOAT_EQ(music.Slider->Value(), 0.25F);
     EXPECT_EQ(music.Text->Content(), "25%");
@@ -107,6 +107,11 @@ TEST_F(VolumeControlsTest, StoredVolumesSetBothGroupsAndZeroIsSilent) {
     EXPECT_FLOAT_EQ(Gain(Audio::SoundEffectsVolume), -80);
     EXPECT_FLOAT_EQ(Engine::Audio::Instance().GroupFactor(Engine::AudioGroup::Effects), 0);
     EXPECT_NEAR(Gain(Audio::MusicVolume), -12.0412F, 1e-3);
+    // Full volume: the music at 0 dB, the effects under it by their fader.
+    Audio::ApplySoundOptions({.SoundVolume = 1, .MusicVolume = 1});
+    EXPECT_FLOAT_EQ(Engine::Audio::Instance().GroupGain(Engine::AudioGroup::Music), 0);
+    EXPECT_FLOAT_EQ(Engine::Audio::Instance().GroupGain(Engine::AudioGroup::Effects), -6);
+    EXPECT_FLOAT_EQ(Gain(Audio::SoundEffectsVolume), 0);
     EXPECT_EQ(Audio::AudioMixer::Load("OtherMixer"), nullptr);
     EXPECT_FALSE(Audio::AudioMixer::Load("MasterMixer")->SetFloat("Volume", 0));
 }

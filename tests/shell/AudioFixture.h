@@ -1,11 +1,13 @@
 #pragma once
 // A hosted game with a small asset folder of silent clips of known lengths, named as the sound table
-// and the music paths name them, a built sound table and an empty running scene. Clips left out of the
-// folder stand for missing assets.
+// and the music paths name them, a built sound table, both volumes full and an empty running scene. Clips
+// left out of the folder stand for missing assets.
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
+#include "shell/audio/AudioMixer.h"
 #include "shell/audio/SoundManager.h"
+#include "simulation/state/GameOptions.h"
 #include "support/harness/HarnessTest.h"
 
 #include <cmath>
@@ -102,6 +104,7 @@ protected:
         HarnessTest::SetUp();
         // Timing follows the clock and the clips' lengths alone; no device is needed for it.
         Engine::Audio::Instance().UseDevice(false);
+        Audio::ApplySoundOptions({});
         Managers::SoundManager::Instance().Initialize();
         Engine::Runtime::Instance().RegisterScene("AudioTestScene", [](Engine::Scene&) {});
         Engine::Runtime::Instance().LoadSceneNow("AudioTestScene");

@@ -20,6 +20,7 @@
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
+#include "shell/audio/FanfareSoundsGameObject.h"
 #include "shell/objects/FadePanelGameObject.h"
 #include "simulation/characters/Battler.h"
 
@@ -116,6 +117,7 @@ void BuildCombatScene(Engine::Scene& scene) {
     HeroGameObject& hero = BuildFighters(root, driver);
     hero.FadePanelEntireScene = kit.Fade;
     hero.FadePanelOnlyGameObjects = &BuildStageFade(root);
+    Shell::Fanfares(root);
     BuildHud(*kit.Canvas, hero);
 }
 

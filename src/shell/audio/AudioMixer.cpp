@@ -39,7 +39,8 @@ bool AudioMixer::SetFloat(std::string_view name, float decibels) {
     if (!group) {
         return false;
     }
-    Engine::Audio::Instance().SetGroupGain(*group, decibels);
+    Exposed[*group == Engine::AudioGroup::Music ? 0 : 1] = decibels;
+    Engine::Audio::Instance().SetGroupGain(*group, decibels + Fader(*group));
     return true;
 }
 
@@ -48,7 +49,11 @@ std::optional<float> AudioMixer::GetFloat(std::string_view name) const {
     if (!group) {
         return std::nullopt;
     }
-    return Engine::Audio::Instance().GroupGain(*group);
+    return Exposed[*group == Engine::AudioGroup::Music ? 0 : 1];
+}
+
+float AudioMixer::Fader(Engine::AudioGroup group) {
+    return group == Engine::AudioGroup::Effects ? EffectsFader : 0;
 }
 
 void ApplySoundOptions(const Simulation::SoundOptions& options) {

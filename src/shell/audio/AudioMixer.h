@@ -8,6 +8,7 @@
 
 #include "engine/audio/Audio.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -31,9 +32,20 @@ public:
     // The group of that name: "Music" or "Sound Effects".
     [[nodiscard]] static std::optional<Engine::AudioGroup> FindGroup(std::string_view name);
 
-    // Sets an exposed value in decibels; false for a name the mixer does not expose.
+    // Sets an exposed value in decibels; false for a name the mixer does not expose. The group then
+    // plays at that value plus its fader.
     bool SetFloat(std::string_view name, float decibels);
+    // The exposed value last set.
     [[nodiscard]] std::optional<float> GetFloat(std::string_view name) const;
+
+    // The groups' own faders, below the exposed values: the effects stay under the music, and several
+    // at once stay clear of clipping.
+    static constexpr float EffectsFader = -6;
+    [[nodiscard]] static float Fader(Engine::AudioGroup group);
+
+private:
+    // Music, then effects.
+    std::array<float, 2> Exposed{};
 };
 
 // Sets both exposed volumes from stored options (0 to 1 each).
