@@ -8,6 +8,8 @@
 #include "combat_view/battlers/EnemySpawnerGameObject.h"
 #include "combat_view/battlers/HeroControls.h"
 #include "combat_view/battlers/HeroGameObject.h"
+#include "combat_view/effects/EffectTemplates.h"
+#include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "combat_view/effects/TreasureChestGameObject.h"
 #include "combat_view/hud/MapLayout.h"
 #include "combat_view/lights/Lights.h"
@@ -57,6 +59,8 @@ HeroGameObject& BuildFighters(Engine::Node& root, GameWorldUpdaterGameObject& dr
     Engine::Node& heroNode = root.AddChild("Hero");
     heroNode.LocalPosition = HeroPlace;
     auto& hero = heroNode.Add<HeroGameObject>();
+    // The hero's damage, healing and misses float up from here.
+    heroNode.Add<FloatingUISpawnerGameObject>();
     Engine::Node& heroLight = heroNode.AddChild("HeroLight");
     heroLight.LocalPosition = {0, 1};
     auto& light = heroLight.Add<Engine::PointLight>();
@@ -104,6 +108,8 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
 } // namespace
 
 void BuildCombatScene(Engine::Scene& scene) {
+    // The effects' templates follow the enemy roster, which is built by now.
+    RegisterEffectTemplates();
     const Shell::SceneParts kit = Shell::SceneCanvas(scene);
     Engine::Node& root = scene.Root();
     root.AddChild("QuestToWorld").Add<QuestToWorldGameObject>();
