@@ -10,6 +10,7 @@
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
+#include "support/TextAssets.h"
 #include "support/harness/HarnessTest.h"
 
 #include "Driver.h"
@@ -31,8 +32,11 @@ protected:
     void SetUp() override {
         HarnessTest::SetUp();
         ASSERT_TRUE(Driver::Boot(Game()));
-        // The enemies' face sheet, which the map's boss markers show, is not drawn yet.
-        Game().ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
+        // The enemies' face sheet, which the map's boss markers show, is expected missing only while it is.
+        constexpr const char* Faces = "Images/Characters/Enemies/faces/big_faces";
+        if (!TextAssets::Resolve(Faces, {".png"})) {
+            Game().ExpectMissingAsset(Faces);
+        }
     }
     void TearDown() override {
         GameWorldManager::Instance().GameWorld.reset();

@@ -11,6 +11,7 @@
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
 #include "support/EnumInfo.h"
+#include "support/TextAssets.h"
 
 #include <algorithm>
 #include <memory>
@@ -55,8 +56,12 @@ bool StartFight(Testing::Harness& game, QuestLocation location, TimeOfDay timeOf
 
 Registration FightPicture(const char* name, QuestLocation location, TimeOfDay timeOfDay) {
     return {name, Shelf::Screens, [location, timeOfDay](Testing::Harness& game, const auto& file) {
-                // The enemies' face sheet, which the map's boss markers show, is not drawn yet.
-                game.ExpectMissingAsset("Images/Characters/Enemies/faces/big_faces");
+                // The enemies' face sheet, which the map's boss markers show, is expected missing only
+                // while it is.
+                constexpr const char* Faces = "Images/Characters/Enemies/faces/big_faces";
+                if (!TextAssets::Resolve(Faces, {".png"})) {
+                    game.ExpectMissingAsset(Faces);
+                }
                 if (!StartFight(game, location, timeOfDay)) {
                     return false;
                 }
