@@ -63,6 +63,12 @@ protected:
         HarnessTest::TearDown();
     }
 
+    // A fresh harness and world within one test, for a table of cases that each need their own.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+
     // Builds and loads the fight scene; `extra` adds objects after the hero view.
     void Load(bool withSpawner = false, const std::function<void(Engine::Scene&)>& extra = {}) {
         Engine::Runtime::Instance().RegisterScene("Fight", [withSpawner, extra](Engine::Scene& scene) {
@@ -84,14 +90,17 @@ protected:
         View = Engine::Runtime::Instance().FindObjectOfType<HeroGameObject>();
         Spawner = Engine::Runtime::Instance().FindObjectOfType<EnemySpawnerGameObject>();
         ASSERT_NE(View, nullptr);
+        ViewAlive = View;
+        SpawnerAlive = Spawner;
     }
 
     // One frame as the driver runs it, then the engine's frame (animators and clip events).
     void Frame(float dt = Dt) {
-        if (!World->World.IsPaused) {
+        // Once the fight has left its scene (a death, a victory) only the engine goes on.
+        if (!World->World.IsPaused && ViewAlive) {
             World->World.Update(dt);
             View->OrderedUpdate(dt);
-            if (Spawner != nullptr) {
+            if (SpawnerAlive) {
                 Spawner->OrderedUpdate(dt);
             }
         }
@@ -147,6 +156,8 @@ protected:
     std::unique_ptr<QuestWorld> World;
     HeroGameObject* View = nullptr;
     EnemySpawnerGameObject* Spawner = nullptr;
+    Engine::Handle<HeroGameObject> ViewAlive;
+    Engine::Handle<EnemySpawnerGameObject> SpawnerAlive;
 };
 
 } // namespace Brindlemoor::Testing

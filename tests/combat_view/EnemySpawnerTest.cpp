@@ -139,7 +139,7 @@ TEST_F(EnemySpawnerTest, IdleSoundsComeFromNearbyEnemiesQuieterAndAsideWithDista
     };
     for (const Case c :
          {Case{1, 0, true, 0.25F, 0.1875F}, Case{-1, 0, true, -0.25F, 0.1875F}, Case{1, 2, false, 0, 0}}) {
-        SetUp();
+        Restart();
         Load();
         auto enemy = World->AddEnemy(60, Simulation::EnemySkill::HeavyAttack, "Golum");
         enemy->CellX = Hero().CellX + c.Dx;
@@ -155,9 +155,7 @@ TEST_F(EnemySpawnerTest, IdleSoundsComeFromNearbyEnemiesQuieterAndAsideWithDista
             EXPECT_NEAR(request->Pan, c.Pan, 0.0001F);
             EXPECT_NEAR(request->Volume, c.Volume, 0.0001F);
         }
-        TearDown();
     }
-    SetUp();
 }
 
 } // namespace

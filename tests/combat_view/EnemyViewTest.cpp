@@ -74,7 +74,7 @@ TEST_F(EnemyViewTest, AnEnemyBelowOneHealthDiesAtTheNextFrameAndPaysAtOnce) {
         bool Dies;
     };
     for (const Case c : {Case{0.7, true}, Case{1.0, false}}) {
-        SetUp();
+        Restart();
         auto enemy = World->AddEnemy(38);
         Load();
         EnemyGameObject& view = Show(enemy);
@@ -93,9 +93,7 @@ TEST_F(EnemyViewTest, AnEnemyBelowOneHealthDiesAtTheNextFrameAndPaysAtOnce) {
             EXPECT_TRUE(view.Animator->GetBool("IsDead"));
         }
         Shown.clear();
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(EnemyViewTest, ARevivedCorpseRegainsItsPlaceInTheSortingOrder) {
@@ -120,7 +118,7 @@ TEST_F(EnemyViewTest, SoundsArePannedAndSoftenedByTheDistanceFromTheHero) {
         float Volume;
     };
     for (const Case c : {Case{0, 0, 1}, Case{10, 0.5F, 0.5F}, Case{25, 1, 0.05F}}) {
-        SetUp();
+        Restart();
         Load();
         // Edge to edge: the hero's and the enemy's half sizes lie between their positions.
         auto enemy = World->AddEnemy(0);
@@ -133,14 +131,12 @@ TEST_F(EnemyViewTest, SoundsArePannedAndSoftenedByTheDistanceFromTheHero) {
         EXPECT_NEAR(request->Pan, c.Pan, 0.001F) << c.Gap;
         EXPECT_NEAR(request->Volume, c.Volume, 0.001F) << c.Gap;
         Shown.clear();
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(EnemyViewTest, FliersWalkWithoutStepSounds) {
     for (const bool flying : {false, true}) {
-        SetUp();
+        Restart();
         auto enemy = World->AddEnemy(45);
         enemy->EnemySpecial = flying ? EnemySpecial::Flying | EnemySpecial::Wild : EnemySpecial::Wild;
         Load();
@@ -150,14 +146,12 @@ TEST_F(EnemyViewTest, FliersWalkWithoutStepSounds) {
         EXPECT_EQ(view.SoundPlayerGameObjects.LastRequest(HeroGameObject::CHANNEL_WALKING).has_value(),
                   !flying);
         Shown.clear();
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(EnemyViewTest, AnAttackLandsAtItsClipsEndUnlessTheEnemyDiedFirst) {
     for (const bool diesFirst : {false, true}) {
-        SetUp();
+        Restart();
         auto enemy = World->AddEnemy(31);
         enemy->SkillCoolDowns[static_cast<std::size_t>(enemy->Ability)] = 1000;
         Load();
@@ -181,9 +175,7 @@ TEST_F(EnemyViewTest, AnAttackLandsAtItsClipsEndUnlessTheEnemyDiedFirst) {
         }
         EXPECT_EQ(Hero().Health < health, !diesFirst);
         Shown.clear();
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(EnemyViewTest, AKindWithoutArtFightsAsAStandInOfItsBodyPlan) {

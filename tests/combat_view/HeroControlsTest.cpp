@@ -58,8 +58,7 @@ TEST_F(HeroControlsTest, TheWalkZonesAreTheSamePartOfTheScreenAtAnyWindowSize) {
     };
     for (const int width : {640, 960, 1920}) {
         WindowWidth = width;
-        TearDown();
-        SetUp();
+        Restart();
         LoadWithControls();
         for (const Case c : {Case{150, CharacterState::Walking, -1}, Case{1200, CharacterState::Walking, 1},
                              Case{1900, CharacterState::Walking, 1}, Case{600, CharacterState::Idle, 0}}) {
@@ -86,7 +85,7 @@ TEST_F(HeroControlsTest, WalkingYieldsToTheAutoPlayerOnlyWhereItsOptionIsInForce
     };
     for (const Case c : {Case{false, true, true, false}, Case{true, true, true, true},
                          Case{false, false, true, true}, Case{false, true, false, true}}) {
-        SetUp();
+        Restart();
         World->World.IsHardcore = c.Hardcore;
         World->World.StrategyPlan = std::make_shared<Simulation::StrategyPlan>();
         World->World.StrategyPlan->IsStrategyModeOn = c.PlanOn;
@@ -97,9 +96,7 @@ TEST_F(HeroControlsTest, WalkingYieldsToTheAutoPlayerOnlyWhereItsOptionIsInForce
         HoldAt(1500);
         EXPECT_EQ(Hero().State == CharacterState::Walking, c.Walks)
             << "hardcore " << c.Hardcore << ", plan " << c.PlanOn << ", option " << c.AutoMove;
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(HeroControlsTest, TheMeterShowsHowSoonAndHowSurelyTheNextAttackLands) {
@@ -120,14 +117,12 @@ TEST_F(HeroControlsTest, TheMeterShowsHowSoonAndHowSurelyTheNextAttackLands) {
 
 TEST_F(HeroControlsTest, AGainFliesToTheHeroOnlyWithNoEnemyClose) {
     for (const auto& [gap, flies] : {std::pair{3.0F, false}, std::pair{6.0F, true}}) {
-        SetUp();
+        Restart();
         LoadWithControls();
         auto enemy = World->AddEnemy(0);
         World->Place(*enemy, Hero().TransformedPosition + Hero().Size + enemy->Size + gap);
         EXPECT_EQ(Controls.PickUp->ShouldDoPickUp(), flies) << gap;
-        TearDown();
     }
-    SetUp();
 }
 
 } // namespace

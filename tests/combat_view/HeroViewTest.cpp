@@ -39,7 +39,7 @@ TEST_F(HeroViewTest, AnAttackLandsAtTheEndOfItsClipAndTheImpactFollowsTheRoll) {
         bool Lands;
     };
     for (const Case c : {Case{0.0, true}, Case{0.99999, false}}) {
-        SetUp();
+        Restart();
         auto enemy = World->AddEnemy(31);
         Load();
         Frame();
@@ -56,9 +56,7 @@ TEST_F(HeroViewTest, AnAttackLandsAtTheEndOfItsClipAndTheImpactFollowsTheRoll) {
         EXPECT_TRUE(Contains(keys, "Mouse_Start_Weapon"));
         EXPECT_EQ(Contains(keys, "Mouse_Finish_Weapon"), c.Lands);
         EXPECT_EQ(enemy->Health < 100, c.Lands) << "draw " << c.HitDraw;
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(HeroViewTest, AnAttackWhoseClipIsCutOffDoesNothing) {
@@ -82,7 +80,7 @@ TEST_F(HeroViewTest, BlockedAndPoisonHitsHurtNobody) {
         bool Hurts;
     };
     for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
-        SetUp();
+        Restart();
         auto enemy = World->AddEnemy(31);
         Load();
         View->SoundPlayerGameObjects.ClearHistory();
@@ -91,9 +89,7 @@ TEST_F(HeroViewTest, BlockedAndPoisonHitsHurtNobody) {
         EXPECT_EQ(Hero().State == CharacterState::Hurt, c.Hurts);
         EXPECT_EQ(Contains(SoundKeys(View->SoundPlayerGameObjects), "Mouse"), c.Hurts);
         EXPECT_EQ(View->ActiveTrigger == "Hurt", c.Hurts);
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(HeroViewTest, AStateWhoseClipNeverEndsFallsBackToIdleWithoutAnEvent) {
@@ -103,7 +99,7 @@ TEST_F(HeroViewTest, AStateWhoseClipNeverEndsFallsBackToIdleWithoutAnEvent) {
     };
     for (const Case c : {Case{CharacterState::Attacking, 1}, Case{CharacterState::Hurt, 1},
                          Case{CharacterState::DoingSkill, 5}}) {
-        SetUp();
+        Restart();
         Load();
         Hero().State = c.State;
         int changes = 0;
@@ -118,9 +114,7 @@ TEST_F(HeroViewTest, AStateWhoseClipNeverEndsFallsBackToIdleWithoutAnEvent) {
         View->OrderedUpdate(0.15F);
         EXPECT_EQ(Hero().State, CharacterState::Idle);
         EXPECT_EQ(changes, 0);
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(HeroViewTest, DeathLeadsToTheNextLifeWhenItsClipEndsButNotAfterAVictory) {
@@ -130,11 +124,13 @@ TEST_F(HeroViewTest, DeathLeadsToTheNextLifeWhenItsClipEndsButNotAfterAVictory) 
     EXPECT_EQ(Hero().State, CharacterState::Dead);
     EXPECT_DOUBLE_EQ(Hero().Health, 0);
     EXPECT_EQ(View->ActiveTrigger, "Die");
-    ASSERT_TRUE(FramesUntil([&] { return View->IsSceneSwitching; }, 240)) << "the die clip ends";
+    // The view goes with its scene, so it is asked about only while it is there.
+    ASSERT_TRUE(FramesUntil([&] { return !ViewAlive || View->IsSceneSwitching; }, 240))
+        << "the die clip ends";
     Frames(400);
     EXPECT_EQ(Engine::Runtime::Instance().Current()->Name(), "ReincarnationScene");
 
-    SetUp();
+    Restart();
     Load();
     Hero().SetState(CharacterState::CompletedQuest);
     View->DieAnimationFinished();
@@ -149,7 +145,7 @@ TEST_F(HeroViewTest, AVictoryShowsThePanelAfterASecondAndLeavesOnceItIsClosed) {
     };
     for (const Case c : {Case{false, false, "QuestSelectScene"}, Case{true, true, "QuestSelectScene"},
                          Case{false, true, "NoMoreVicesScene"}}) {
-        SetUp();
+        Restart();
         World->World.AreAllVicesOvercome = c.AllOvercomeAtStart;
         Engine::Node* panel = nullptr;
         Load(false, [&panel](Engine::Scene& scene) {
@@ -168,12 +164,10 @@ TEST_F(HeroViewTest, AVictoryShowsThePanelAfterASecondAndLeavesOnceItIsClosed) {
         EXPECT_FALSE(View->IsSceneSwitching);
         World->World.IsPaused = false;
         Frame();
-        EXPECT_TRUE(View->IsSceneSwitching);
+        EXPECT_TRUE(!ViewAlive || View->IsSceneSwitching) << "the first frame after the panel leaves";
         Frames(300);
         EXPECT_EQ(Engine::Runtime::Instance().Current()->Name(), c.Next);
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(HeroViewTest, NoClipEventActsOnceTheQuestIsWon) {

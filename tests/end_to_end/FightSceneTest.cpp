@@ -10,7 +10,6 @@
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
-#include "support/TextAssets.h"
 #include "support/harness/HarnessTest.h"
 
 #include "Driver.h"
@@ -32,11 +31,6 @@ protected:
     void SetUp() override {
         HarnessTest::SetUp();
         ASSERT_TRUE(Driver::Boot(Game()));
-        // The enemies' face sheet, which the map's boss markers show, is expected missing only while it is.
-        constexpr const char* Faces = "Images/Characters/Enemies/faces/big_faces";
-        if (!TextAssets::Resolve(Faces, {".png"})) {
-            Game().ExpectMissingAsset(Faces);
-        }
     }
     void TearDown() override {
         GameWorldManager::Instance().GameWorld.reset();

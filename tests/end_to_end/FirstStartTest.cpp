@@ -73,7 +73,7 @@ TEST_F(FirstStartTest, NamesAHeroInTheChosenSlotAndResumesItAfterAQuit) {
 
     auto& worlds = GameWorldManager::Instance();
     ASSERT_TRUE(Driver::StepUntil(Game, [&worlds] {
-        return worlds.GameWorld != nullptr && !GameObjects::BackgroundWork::AnyRunning();
+        return !GameObjects::BackgroundWork::AnyRunning() && worlds.GameWorld != nullptr;
     }));
     ExpectSwitchTo("FirstStoryScene");
     EXPECT_EQ(worlds.GameWorld->Hero->Name, "WhiskerTo");

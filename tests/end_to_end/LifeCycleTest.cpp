@@ -10,6 +10,7 @@
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
+#include "support/TextAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,12 @@ TEST_F(LifeCycleTest, FromTheChallengesOfANewLifeToABegunQuest) {
     Press("Icon0");
     ASSERT_NE(Driver::FindNamed("DetailsPanel/Close"), nullptr);
     Press("DetailsPanel/Close");
+    // The fight reports the pictures it still lacks; the quest begins all the same.
+    for (const char* path : {"Images/Characters/Enemies/faces/big_faces"}) {
+        if (!TextAssets::Resolve(path, {".png"})) {
+            Game.ExpectMissingAsset(path);
+        }
+    }
     Press("Continue");
     Reach("CombatScene");
     ASSERT_NE(Hero().CurrentQuest, nullptr);

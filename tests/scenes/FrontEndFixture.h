@@ -86,8 +86,8 @@ protected:
         Driver::Type(Game(), name);
         ASSERT_TRUE(Driver::ClickNamed(Game(), "Start"));
         ASSERT_TRUE(Driver::StepUntil(Game(), [] {
-            return Managers::GameWorldManager::Instance().GameWorld != nullptr &&
-                   !GameObjects::BackgroundWork::AnyRunning();
+            return !GameObjects::BackgroundWork::AnyRunning() &&
+                   Managers::GameWorldManager::Instance().GameWorld != nullptr;
         }));
     }
     // The scene the game has asked for, whether or not it is built yet.

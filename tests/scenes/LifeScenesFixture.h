@@ -57,12 +57,15 @@ protected:
         Managers::OverlayManager::Instance().Initialize();
         Engine::GameClock::Instance().SetTimeScale(1);
         Scenes::RegisterAll();
-        // The scenes these lead to that are built elsewhere stand in as empty screens where missing.
-        for (const char* name : {"MainMenuScene", "CombatScene", "FirstStoryScene", "KingRodentIntroScene",
+        // The scenes these lead to that are built elsewhere stand in as empty screens where missing;
+        // the fight always does, as these tests only follow the way into it.
+        auto& runtime = Engine::Runtime::Instance();
+        const auto empty = [](Engine::Scene& scene) { Shell::SceneCanvas(scene); };
+        runtime.RegisterScene("CombatScene", empty);
+        for (const char* name : {"MainMenuScene", "FirstStoryScene", "KingRodentIntroScene",
                                  "NoMoreVicesScene", "ChooseChallengesScene"}) {
-            if (!Engine::Runtime::Instance().HasScene(name)) {
-                Engine::Runtime::Instance().RegisterScene(
-                    name, [](Engine::Scene& scene) { Shell::SceneCanvas(scene); });
+            if (!runtime.HasScene(name)) {
+                runtime.RegisterScene(name, empty);
             }
         }
     }

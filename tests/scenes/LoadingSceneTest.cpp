@@ -2,6 +2,7 @@
 
 #include "scenes/FrontEndFixture.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "shell/audio/AudioMixer.h"
 
@@ -94,6 +95,12 @@ TEST_F(LoadingSceneTest, AnUnknownStoredLanguageFallsBackToTheGamesOwn) {
     auto* mixer = Audio::AudioMixer::Load(Audio::MasterMixer);
     EXPECT_FLOAT_EQ(*mixer->GetFloat(Audio::MusicVolume), -80);
     EXPECT_FLOAT_EQ(*mixer->GetFloat(Audio::SoundEffectsVolume), -80);
+}
+
+TEST_F(LoadingSceneTest, ANewInstallationStartsFullScreen) {
+    ASSERT_TRUE(Driver::Boot(Game(), false));
+    EXPECT_TRUE(AppStateManager::Instance().AppState.VideoOptions.IsFullScreen);
+    EXPECT_TRUE(Engine::Platform::Instance().IsFullScreen()) << "the stored screen mode holds from the start";
 }
 
 // The baked assets without some of their data texts.

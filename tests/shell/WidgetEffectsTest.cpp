@@ -1,6 +1,7 @@
 // The shared widgets and effects: flashing, pausing, shaking, appearing texts, the help overlay, the
 // colours of names, translated texts and the light ramp.
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,8 +11,11 @@
 #include "shell/OverlayManager.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
+#include "shell/input/InputHelper.h"
 #include "shell/widgets/Effects.h"
+#include "shell/widgets/InputWidgets.h"
 #include "simulation/characters/Enemy.h"
+#include "simulation/characters/Hero.h"
 #include "simulation/items/EquippableItem.h"
 #include "simulation/state/GameWorld.h"
 #include "support/harness/HarnessTest.h"
@@ -205,6 +209,48 @@ TEST_F(WidgetEffectsTest, TheLightRampIsReadFromTheFirstRowOfItsPicture) {
     Game().ExpectLog("narrower than 560");
     narrow.SetActive(true);
     EXPECT_TRUE(narrow.IsSelfActive());
+}
+
+TEST_F(WidgetEffectsTest, AHeldDirectionFiresAtOnceThenAtItsRepeatRateEvenWhilePaused) {
+    Managers::InputHelper::ApplyDefaultBindings();
+    Node& node = Canvas->AddChild("Axis");
+    node.SetActive(false);
+    auto& axis = node.Add<DoSomethingOnAxisGameObject>();
+    axis.InputAction = Simulation::Input::GameAction::MoveHorizontalMenu;
+    axis.DeadZone = 0.5F;
+    axis.RepeatDelay = 0.29F;
+    int fired = 0;
+    axis.keyPressEvent = [&fired] { ++fired; };
+    node.SetActive(true);
+    GameWorldManager::Instance().GameWorld->IsPaused = true;
+    GameClock::Instance().SetTimeScale(0);
+    Game().KeyDown(SDLK_RIGHT);
+    Game().StepSeconds(0.05F);
+    EXPECT_EQ(fired, 1);
+    for (int frame = 0; frame < 20; ++frame) {
+        Game().StepSeconds(0.05F); // one second of real time in all
+    }
+    EXPECT_EQ(fired, 4) << "at once, then each time 0.29 s of real time have run out";
+    Game().KeyUp(SDLK_RIGHT);
+    Game().StepSeconds(0.5F);
+    EXPECT_EQ(fired, 4);
+}
+
+TEST_F(WidgetEffectsTest, AnArmyRankPastTheLastPictureShowsTheLast) {
+    GameWorldManager::Instance().GameWorld->CreateNewWorld(0);
+    auto& hero = *GameWorldManager::Instance().GameWorld->Hero;
+    hero.ArmyRank = 500;
+    Node& node = Canvas->AddChild("Rank");
+    node.SetActive(false);
+    auto& image = node.Add<Image>();
+    node.Add<HeroArmyRankImageGameObject>();
+    node.SetActive(true);
+    const auto sheet = Assets::Instance().LoadSheet("Images/UI/armyranks");
+    ASSERT_GT(sheet->Count(), 1U);
+    EXPECT_EQ(image.Picture.Name, sheet->Frames.back().Name);
+    hero.ArmyRank = 0;
+    hero.ArmyRankChanged.Raise(hero);
+    EXPECT_EQ(image.Picture.Name, sheet->Frames.front().Name) << "it follows the hero's rank";
 }
 
 } // namespace

@@ -14,6 +14,7 @@ std::vector<std::unique_ptr<Module>> StandardModules() {
     modules.push_back(MakeFontModule());
     modules.push_back(MakeTranslationModule());
     modules.push_back(MakeAnimationModule());
+    modules.push_back(MakePortraitModule());
     return modules;
 }
 

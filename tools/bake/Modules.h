@@ -22,11 +22,17 @@ namespace Brindlemoor::Bake {
 // animations/**.xml, checked against the puppets in puppets/ and creatures/.
 [[nodiscard]] std::unique_ptr<Module> MakeAnimationModule();
 
-// One line of a creature roster (creatures/GROUP/roster.txt): "NAME BODY_PLAN".
+// portraits/**.txt: sheets of medals cut from the heads of a creature group's puppets.
+[[nodiscard]] std::unique_ptr<Module> MakePortraitModule();
+
+// One line of a creature roster (creatures/GROUP/roster.txt): "NAME BODY_PLAN", or "NAME BODY_PLAN FACE"
+// for a creature with a portrait in its group's sheet of faces.
 struct RosterEntry {
     std::string Name;
     std::string BodyPlan;
     int Line = 0;
+    // The creature's frame in the sheet of faces; -1 when the line gives none.
+    int Face = -1;
 };
 // Reads a roster; a malformed line or a repeated name is a BakeError naming `display` and the line.
 [[nodiscard]] std::vector<RosterEntry> ReadRoster(std::string_view text, const std::string& display);

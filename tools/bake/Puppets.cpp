@@ -448,13 +448,20 @@ std::vector<RosterEntry> ReadRoster(std::string_view text, const std::string& di
             continue;
         }
         auto isWord = [](const std::string& w) { return IsName(w) && w.find('-') == std::string::npos; };
-        if (parts.size() != 2 || !isWord(parts[0]) || !isWord(parts[1])) {
-            throw BakeError(display, lineNumber, "expected 'NAME BODY_PLAN' (letters, digits and '_')");
+        auto isNumber = [](const std::string& w) {
+            return !w.empty() && w.size() <= 6 &&
+                   std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (parts.size() < 2 || parts.size() > 3 || !isWord(parts[0]) || !isWord(parts[1]) ||
+            (parts.size() == 3 && !isNumber(parts[2]))) {
+            throw BakeError(
+                display, lineNumber,
+                "expected 'NAME BODY_PLAN' (letters, digits and '_'), then optionally a FACE number");
         }
         if (!names.insert(parts[0]).second) {
             throw BakeError(display, lineNumber, "creature '" + parts[0] + "' is listed twice");
         }
-        entries.push_back({parts[0], parts[1], lineNumber});
+        entries.push_back({parts[0], parts[1], lineNumber, parts.size() == 3 ? std::stoi(parts[2]) : -1});
     }
     return entries;
 }

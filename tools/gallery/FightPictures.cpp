@@ -1,4 +1,4 @@
-// The fight in every place whose backdrop is drawn, by day and by night: the real scene, started from a
+// The fight in the places whose backdrop is drawn, by day and by night: the real scene, started from a
 // new mouse's first quest there, once the scene has faded in.
 
 #include "Gallery.h"
@@ -11,7 +11,6 @@
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
 #include "support/EnumInfo.h"
-#include "support/TextAssets.h"
 
 #include <algorithm>
 #include <memory>
@@ -56,12 +55,6 @@ bool StartFight(Testing::Harness& game, QuestLocation location, TimeOfDay timeOf
 
 Registration FightPicture(const char* name, QuestLocation location, TimeOfDay timeOfDay) {
     return {name, Shelf::Screens, [location, timeOfDay](Testing::Harness& game, const auto& file) {
-                // The enemies' face sheet, which the map's boss markers show, is expected missing only
-                // while it is.
-                constexpr const char* Faces = "Images/Characters/Enemies/faces/big_faces";
-                if (!TextAssets::Resolve(Faces, {".png"})) {
-                    game.ExpectMissingAsset(Faces);
-                }
                 if (!StartFight(game, location, timeOfDay)) {
                     return false;
                 }
@@ -79,8 +72,6 @@ const Registration GrasslandDay =
     FightPicture("fight_Grassland_day", QuestLocation::Grassland, TimeOfDay::MidDay);
 const Registration GrasslandNight =
     FightPicture("fight_Grassland_night", QuestLocation::Grassland, TimeOfDay::Midnight);
-const Registration CaveDay = FightPicture("fight_Cave_day", QuestLocation::Cave, TimeOfDay::MidDay);
-const Registration CaveNight = FightPicture("fight_Cave_night", QuestLocation::Cave, TimeOfDay::Midnight);
 
 } // namespace
 } // namespace Brindlemoor::Gallery

@@ -51,8 +51,8 @@ bool ToSlotsWithHero(Harness& game) {
     }
     // Once the hero is saved, straight back to the slots (the story that follows has pictures of its own).
     Driver::StepUntil(game, [] {
-        return Managers::GameWorldManager::Instance().GameWorld != nullptr &&
-               !GameObjects::BackgroundWork::AnyRunning();
+        return !GameObjects::BackgroundWork::AnyRunning() &&
+               Managers::GameWorldManager::Instance().GameWorld != nullptr;
     });
     Engine::Runtime::Instance().LoadSceneNow("SelectSaveGameScene");
     return Driver::WaitForScene(game, "SelectSaveGameScene");

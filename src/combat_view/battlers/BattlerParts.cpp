@@ -8,6 +8,7 @@
 #include "combat_view/hud/HealthBarGameObjects.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/widgets/Effects.h"
 
 #include <algorithm>
 #include <cctype>
@@ -130,8 +131,9 @@ void UpdateHeroHealthBar(Engine::Node& bar, const Simulation::Hero& hero) {
 }
 
 void ShakeCamera(Engine::Node& shaker, float seconds) {
-    static_cast<void>(shaker);
-    static_cast<void>(seconds);
+    if (auto* shake = shaker.Get<ShakeGameObject>()) {
+        shake->TriggerShake(seconds);
+    }
 }
 
 std::string Lower(std::string_view name) {

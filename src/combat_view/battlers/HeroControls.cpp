@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "persistence/GameWorldManager.h"
 #include "shell/Theme.h"
+#include "shell/input/InputHelper.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/QuestObjectiveItem.h"
 #include "simulation/state/GameWorld.h"
@@ -28,12 +29,21 @@ Simulation::GameWorld* CurrentWorld() {
     return Managers::GameWorldManager::Instance().GameWorld.get();
 }
 
-Engine::Player& Player() {
-    return Engine::Input::Instance().GetPlayer();
+using Simulation::Input::GameAction;
+
+// The input library's player 0, once the input helper has registered it.
+Engine::Player* Player() {
+    return Managers::InputHelper::Instance().GetPlayer(Managers::InputHelper::PLAYER_0_ID);
 }
 
-int ActionId(GameAction action) {
-    return static_cast<int>(action);
+float Axis(GameAction action) {
+    const Engine::Player* player = Player();
+    return player != nullptr ? player->GetAxis(static_cast<int>(action)) : 0.0F;
+}
+
+bool Held(GameAction action) {
+    const Engine::Player* player = Player();
+    return player != nullptr && player->GetButton(static_cast<int>(action));
 }
 
 // The canvas is 1920 units wide with its origin in the centre.
@@ -83,7 +93,7 @@ void HeroAttackGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
         }
     }
     if (hero.IsStateTransitionAllowedTo(CharacterState::Attacking) &&
-        (Player().GetButton(ActionId(GameAction::Attack)) || !Engine::Input::Instance().Touches().empty())) {
+        (Held(GameAction::Attack) || !Engine::Input::Instance().Touches().empty())) {
         DoAattack();
     }
 }
@@ -142,7 +152,7 @@ void HeroWalkGameObject::Step() {
                 hero.SetState(CharacterState::Walking);
             }
         }
-        const float axis = Player().GetAxis(ActionId(GameAction::MoveHorizontal));
+        const float axis = Axis(GameAction::MoveHorizontal);
         if (axis <= -DEAD_ZONE_MAX) {
             hero.SetWalkingDirection(-1);
             hero.SetState(CharacterState::Walking);
@@ -152,7 +162,7 @@ void HeroWalkGameObject::Step() {
         }
     }
     if (hero.IsStateTransitionAllowedTo(CharacterState::ExitMazePlane)) {
-        const float vertical = Player().GetAxis(ActionId(GameAction::MoveVertical));
+        const float vertical = Axis(GameAction::MoveVertical);
         if ((vertical <= -2 * DEAD_ZONE_MAX || vertical >= 2 * DEAD_ZONE_MAX) &&
             world->CanChangeMazePlane(hero) > 0) {
             hero.SetState(CharacterState::ExitMazePlane);

@@ -27,9 +27,6 @@ namespace Brindlemoor::GameObjects::CombatScene {
 
 class HeroGameObject;
 
-// The input actions the fight reads (ids of the input configuration).
-enum class GameAction : int { MoveHorizontal = 0, MoveVertical = 1, Attack = 2 };
-
 // Whether the auto-player walks the hero: never in a hardcore game, else when the strategy plan is on
 // and its option to walk the maze is set.
 [[nodiscard]] bool IsAutoMoveInForce(Simulation::GameWorld& world);

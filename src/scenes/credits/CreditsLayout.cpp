@@ -1,4 +1,4 @@
-// The credits: the Grassland, a dark band in the sky where the names scroll up, the hero walking the
+// The credits: the forest, a dark band in the sky where the names scroll up, the hero walking the
 // path below, and the way back to the main menu.
 
 #include "engine/animation/Animator.h"
@@ -44,7 +44,7 @@ constexpr const char* CreditsText = "BRINDLEMOOR\n\n"
 
 void BuildCreditsScene(Engine::Scene& scene) {
     Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
-    Widgets::Backdrop(canvas, "Grassland");
+    Widgets::Backdrop(canvas, "Forest");
     // The names scroll up over a dark band in the middle of the sky, cut to it.
     Engine::Image& band = Theme::Panel(
         canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -30}, .Size = {1240, 660}}, "Band");
@@ -55,6 +55,7 @@ void BuildCreditsScene(Engine::Scene& scene) {
     names.Align = Engine::TextAlign::Centre;
     names.ShrinkToFit = false;
     names.Markup = false;
+    names.VerticalAlign = Engine::TextVerticalAlign::Top;
     names.GetNode().Add<ScrollingTextGameObject>();
 
     const auto* world = Managers::GameWorldManager::Instance().GameWorld.get();

@@ -58,22 +58,39 @@ void GameFakerGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
     }
 }
 
-void CreditsWalkerGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
+void CreditsWalkerGameObject::OnFrame(const Engine::FrameTime& time) {
     auto* world = CurrentWorld();
     auto* quest = world != nullptr ? world->CurrentQuest() : nullptr;
-    if (Figure == nullptr || quest == nullptr || !world->Hero) {
+    auto* rect = Figure != nullptr ? Figure->Get<Engine::UiRect>() : nullptr;
+    if (rect == nullptr) {
         return;
     }
-    const auto& hero = *world->Hero;
-    const float span = std::max(quest->MaxMazePosition - quest->MinMazePosition, 1.0F);
-    const float t = std::clamp((hero.TransformedPosition - quest->MinMazePosition) / span, 0.0F, 1.0F);
-    if (auto* rect = Figure->Get<Engine::UiRect>()) {
-        MoveUIElementToScreenPosition(*rect, Left + (Right - Left) * t, rect->AnchoredPosition().Y);
+    float x = rect->AnchoredPosition().X;
+    bool walking = true;
+    if (quest != nullptr && world->Hero) {
+        // The hero of a demonstration world crosses the screen as it crosses its corridor.
+        const auto& hero = *world->Hero;
+        const float span = std::max(quest->MaxMazePosition - quest->MinMazePosition, 1.0F);
+        const float t = std::clamp((hero.TransformedPosition - quest->MinMazePosition) / span, 0.0F, 1.0F);
+        x = Left + (Right - Left) * t;
+        Direction = hero.WalkingDirection < 0 ? -1.0F : 1.0F;
+        walking = hero.State == Simulation::CharacterState::Walking;
+    } else {
+        // Without one, the figure walks the path to and fro by itself.
+        x += Direction * Speed * time.Delta;
+        if (x > Right) {
+            x = Right;
+            Direction = -1;
+        } else if (x < Left) {
+            x = Left;
+            Direction = 1;
+        }
     }
-    const float facing = hero.WalkingDirection < 0 ? -1.0F : 1.0F;
-    Figure->LocalScale.X = std::abs(Figure->LocalScale.X) * facing;
+    MoveUIElementToScreenPosition(*rect, x, rect->AnchoredPosition().Y);
+    Figure->LocalScale.X = std::abs(Figure->LocalScale.X) * Direction;
     if (Animator != nullptr) {
-        Animator->SetBool("IsWalking", hero.State == Simulation::CharacterState::Walking);
+        Animator->SetBool("IsWalking", walking);
+        Animator->SetBool("IsIdle", !walking);
     }
 }
 

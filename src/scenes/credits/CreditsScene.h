@@ -32,13 +32,16 @@ protected:
 };
 
 // Shows the walking hero of the credits: the figure crosses the screen as the hero crosses its
-// corridor, facing the way it walks.
+// corridor, facing the way it walks; without a quest under way it walks to and fro by itself.
 class CreditsWalkerGameObject : public BaseGameObject {
 public:
     Engine::Node* Figure = nullptr;
     Engine::Animator* Animator = nullptr;
     float Left = -760;
     float Right = 760;
+    // Canvas units a second, and which way the figure faces.
+    float Speed = 160;
+    float Direction = 1;
 
 protected:
     void OnFrame(const Engine::FrameTime& time) override;

@@ -42,9 +42,7 @@ namespace {
 constexpr float MaximumFigure = 10;
 constexpr const char* DefaultLanguage = "en-US";
 
-// The tables are not there to say it in the player's language, so these two say it plainly.
-constexpr const char* NoQuestList = "The quest list could not be read, so the game cannot start. "
-                                    "Installing the game again should bring it back.";
+// Without the tables there is nothing to say it in the player's language: this one says it plainly.
 constexpr const char* NoTranslations = "The game's texts could not be read, so the game cannot start. "
                                        "Installing the game again should bring them back.";
 
@@ -206,10 +204,10 @@ void AppSceneManagerGameObject::OnFrame(const Engine::FrameTime& time) {
     }
     if (initialized && TranslatorIsLoaded) {
         if (StartProblem.empty()) {
-            if (QuestManager::Instance().QuestAvailabilities.empty()) {
-                StartProblem = NoQuestList;
-            } else if (TranslationManager::Instance().Translator() == nullptr) {
+            if (TranslationManager::Instance().Translator() == nullptr) {
                 StartProblem = NoTranslations;
+            } else if (QuestManager::Instance().QuestAvailabilities.empty()) {
+                StartProblem = Theme::UiText("Text_Startup_NoQuestList");
             }
             if (!StartProblem.empty()) {
                 ShowProblem();
@@ -220,6 +218,10 @@ void AppSceneManagerGameObject::OnFrame(const Engine::FrameTime& time) {
         }
         if (StartButton != nullptr && !StartButton->GetNode().IsSelfActive()) {
             StartButton->GetNode().SetActive(true);
+            // Ready is full, whatever the figure reached on the way.
+            if (ProgressBar != nullptr) {
+                ProgressBar->SetFillAmount(1);
+            }
         }
         auto& input = Engine::Input::Instance();
         if (input.MousePressed(Engine::MouseElement::Left) || !input.Touches().empty()) {

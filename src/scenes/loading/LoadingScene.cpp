@@ -24,7 +24,7 @@ void BuildLoadingScene(Scene& scene) {
     Widgets::Backdrop(canvas, "Forest");
 
     Node& hero = Widgets::HeroFigure(canvas, "Mouse", 300);
-    Theme::Place(hero, {.Anchor = {0.5F, 0.5F}, .Offset = {-560, -260}, .Size = {0, 0}});
+    Theme::Place(hero, {.Anchor = {0.5F, 0.5F}, .Offset = {-760, -250}, .Size = {0, 0}});
 
     Theme::Label(canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -90}, .Size = {1400, 150}},
                  "Brindlemoor", Theme::TextStyle::Title, "Title")
@@ -33,10 +33,10 @@ void BuildLoadingScene(Scene& scene) {
     auto& manager = canvas.AddChild("AppSceneManager").Add<SceneManagers::AppSceneManagerGameObject>();
 
     Image& bar = Theme::Panel(
-        canvas, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 190}, .Size = {1100, 190}},
+        canvas, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 150}, .Size = {1040, 190}},
         "LoadingPanel");
     Image& well = Theme::Well(
-        bar.GetNode(), {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -30}, .Size = {1020, 44}});
+        bar.GetNode(), {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -30}, .Size = {960, 44}});
     Node& fillNode = well.GetNode().AddChild("Fill");
     auto& fill = fillNode.Add<Image>();
     Theme::Place(fillNode, {.Stretch = true, .Inset = 6});
@@ -47,9 +47,9 @@ void BuildLoadingScene(Scene& scene) {
     fill.TakesPointer = false;
     manager.ProgressBar = &fill;
 
-    Text& joke = Theme::Label(
-        bar.GetNode(), {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 24}, .Size = {1020, 90}}, "",
-        Theme::TextStyle::Body, "FunnyText");
+    Text& joke = Theme::Label(bar.GetNode(),
+                              {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 24}, .Size = {960, 90}},
+                              "", Theme::TextStyle::Body, "FunnyText");
     joke.Align = TextAlign::Centre;
     joke.VerticalAlign = TextVerticalAlign::Middle;
     joke.GetNode().Add<GameObjects::FunnyLoadingTextGameObject>();

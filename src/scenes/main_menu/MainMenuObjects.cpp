@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Puppet.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,7 @@
 #include "translation/TranslationContainer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Brindlemoor::GameObjects::MainMenuScene {
 
@@ -307,10 +309,15 @@ void SaveGameSlotPanelGameObject::Select(bool isSelected) {
         Frame->Tint = isSelected ? Engine::Color::White() : Engine::Color{0.72F, 0.72F, 0.72F, 1};
         Frame->GetNode().LocalScale = isSelected ? Engine::Vec2{1.04F, 1.04F} : Engine::Vec2{1, 1};
     }
+    const auto sheet =
+        Engine::Assets::Instance().LoadSheet("Images/UI/savegame_select/savegame_ui_components");
+    if (sheet == nullptr || sheet->Count() == 0) {
+        throw std::runtime_error("Could not find Save Game Select UI sprites");
+    }
+    const auto* info = SummaryOf(SaveSlotIndex);
+    const std::size_t face = info != nullptr ? static_cast<std::size_t>(info->RodentType) : 0;
     if (FaceImage != nullptr) {
-        for (auto* puppet : FaceImage->FindAllInDescendants<Engine::Puppet>(true)) {
-            puppet->Alpha = isSelected ? 1.0F : 0.75F;
-        }
+        FaceImage->Picture = sheet->Frame(isSelected ? face + 6 : face);
     }
 }
 
@@ -340,23 +347,7 @@ void SaveGameSlotPanelGameObject::DoTranslation() {
         }
         LevelText->SetText(level);
     }
-    // The hero of the slot stands on the card; an empty slot shows a shadow waiting to be named.
-    const int face = info != nullptr ? static_cast<int>(info->RodentType) : -1;
-    if (FaceImage != nullptr && face != ShownFace) {
-        ShownFace = face;
-        for (std::size_t i = 0; i < FaceImage->ChildCount(); ++i) {
-            FaceImage->Child(i).Destroy();
-        }
-        const auto type = info != nullptr ? info->RodentType : Simulation::RodentType::Mouse;
-        Engine::Node& hero = Widgets::HeroFigure(*FaceImage, EnumName(type), 250);
-        Theme::Place(hero, {.Anchor = {0.5F, 0}, .Size = {0, 0}});
-        if (info == nullptr) {
-            for (auto* puppet : hero.FindAllInDescendants<Engine::Puppet>(true)) {
-                puppet->Tint = Theme::Colors::PlumDeep;
-            }
-        }
-        Select(IsSelected);
-    }
+    Select(IsSelected);
 }
 
 void ChooseSaveGameButtonGameObject::OnCreated() {

@@ -116,8 +116,7 @@ public:
     Engine::Text* LevelText = nullptr;
     Engine::Text* HardcoreText = nullptr;
     Engine::Toggle* HardcoreToggle = nullptr;
-    // Where the hero of the slot stands; the figure is rebuilt when the slot changes.
-    Engine::Node* FaceImage = nullptr;
+    Engine::Image* FaceImage = nullptr;
     Engine::Image* Frame = nullptr;
     SelectSaveGamePanelGameObject* SelectSaveGamePanel = nullptr;
     bool IsSelected = false;
@@ -128,9 +127,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override { DoTranslation(); }
-
-private:
-    int ShownFace = -2;
 };
 
 class ChooseSaveGameButtonGameObject : public BaseGameObject, public ITranslatedText {

@@ -151,9 +151,9 @@ void BuildMainMenu(Scene& scene) {
 
     HelpOverlay(canvas, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -40}, .Size = {110, 110}},
                 {{"Text_Help_MainMenu_Play",
-                  {.Anchor = {0.5F, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {200, -95}, .Size = {560, 150}}},
+                  {.Anchor = {0.5F, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {200, -70}, .Size = {640, 190}}},
                  {"Text_Help_MainMenu_Options",
-                  {.Anchor = {0.5F, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {200, -300}, .Size = {560, 150}}}});
+                  {.Anchor = {0.5F, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {200, -300}, .Size = {640, 190}}}});
 }
 
 Theme::Box CardBox(int slot) {
@@ -173,8 +173,9 @@ void BuildSlotCard(Node& parent, SelectSaveGamePanelGameObject& screen, int slot
     Image& well = Theme::Well(
         card.GetNode(), {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -30}, .Size = {460, 300}});
     well.TakesPointer = false;
-    panel.FaceImage = &Theme::Group(
-        well.GetNode(), {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 24}, .Size = {0, 0}}, "Face");
+    panel.FaceImage = &Theme::Picture(well.GetNode(), {.Stretch = true, .Inset = 16}, Sprite{}, "Face");
+    panel.FaceImage->TakesPointer = false;
+    panel.FaceImage->PreserveAspect = true;
 
     panel.NameText = &Theme::Label(
         card.GetNode(), {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -346}, .Size = {460, 72}}, "",
@@ -230,9 +231,9 @@ void BuildSlotScreen(Scene& scene) {
 
     HelpOverlay(canvas, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -40}, .Size = {110, 110}},
                 {{"Text_Help_Slots_Card",
-                  {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {-560, -160}, .Size = {520, 150}}},
+                  {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -150}, .Size = {720, 150}}},
                  {"Text_Help_Slots_Hardcore",
-                  {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 200}, .Size = {620, 150}}}});
+                  {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 200}, .Size = {720, 190}}}});
 }
 
 } // namespace

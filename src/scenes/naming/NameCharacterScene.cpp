@@ -45,24 +45,27 @@ void BuildNaming(Scene& scene) {
         .Align = TextAlign::Centre;
 
     Image& plate = Theme::ParchmentPanel(
-        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {120, -170}, .Size = {900, 150}},
+        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {120, -165}, .Size = {900, 200}},
         "NamePlate");
-    Text& name = Theme::Label(plate.GetNode(), {.Stretch = true, .Inset = 24}, "",
-                              Theme::TextStyle::InkHeading, "Name");
+    Text& name = Theme::Label(
+        plate.GetNode(), {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -16}, .Size = {840, 110}},
+        "", Theme::TextStyle::InkHeading, "Name");
     // What the player types is shown exactly as typed, never read as markup.
     name.Markup = false;
     name.Align = TextAlign::Centre;
     name.VerticalAlign = TextVerticalAlign::Middle;
-    Theme::Label(plate.GetNode(),
-                 {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 1}, .Offset = {0, -8}, .Size = {900, 50}},
-                 Theme::UiText("Text_Naming_Hint"), Theme::TextStyle::Small, "Hint")
-        .Align = TextAlign::Centre;
+    Text& hint = Theme::Label(plate.GetNode(),
+                              {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 16}, .Size = {840, 50}},
+                              Theme::UiText("Text_Naming_Hint"), Theme::TextStyle::InkBody, "Hint");
+    hint.Align = TextAlign::Centre;
+    hint.FontSize = Theme::Sizes::Small;
+    hint.Tint = Theme::Colors::InkSoft;
 
     // The keyboard: three rows of letters and a delete key, on a plum panel.
     static constexpr std::array<std::string_view, 3> Rows{"qwertyuiop", "asdfghjkl", "zxcvbnm"};
     const float width = 10 * Key + 9 * KeyGap + 130;
     Image& board = Theme::Panel(
-        canvas, {.Anchor = {0.5F, 0.5F}, .Offset = {120, -130}, .Size = {width, 3 * Key + 2 * KeyGap + 80}},
+        canvas, {.Anchor = {0.5F, 0.5F}, .Offset = {120, -165}, .Size = {width, 3 * Key + 2 * KeyGap + 80}},
         "Keyboard");
     auto& menu = board.GetNode().Add<MenuPanelContainerGameObject>();
     menu.IsGridLayout = false;

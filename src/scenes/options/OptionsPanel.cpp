@@ -141,8 +141,9 @@ void BuildOptionsPanel(Node& node) {
             Theme::Label(sound, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {0, y}, .Size = {150, 50}}, "",
                          Theme::TextStyle::Number, "Value");
         value.Align = TextAlign::Right;
+        // The handle stands out past the bar's end by half its width.
         Slider& bar = Theme::SliderBar(
-            sound, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, y - 60}, .Size = {460, 96}});
+            sound, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, y - 60}, .Size = {400, 96}});
         control.Slider = &bar;
         control.Text = &value;
         held.Links += bar.Changed.Connect([&control](float) { control.SetValue(); });

@@ -16,6 +16,7 @@
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
 #include "shell/input/MenuPanel.h"
+#include "shell/widgets/InputWidgets.h"
 
 namespace Brindlemoor::GameObjects::QuestSelectScene {
 namespace {
@@ -68,6 +69,7 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
     details.TimeOfDayImage =
         &Theme::Picture(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -130}, .Size = {96, 96}},
                         "Images/UI/timeofday_symbols", "TimeOfDay");
+    details.TimeOfDayImage->GetNode().Add<TimeOfDayImageGameObject>();
     details.ChanceOfSuccessText =
         &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {156, -136}, .Size = {444, 84}}, "",
                       TextStyle::InkBody, "Chance");
@@ -95,7 +97,7 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
 
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -444}, .Size = {560, 48}},
                  Theme::UiText("Text_QuestObjective"), TextStyle::InkHeading, "ObjectiveHeading")
-        .FontSize = Theme::Sizes::Body;
+        .Align = Engine::TextAlign::Left;
     Engine::Text& objective =
         Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -494}, .Size = {560, 120}}, "",
                      TextStyle::InkBody, "Objective");
@@ -104,7 +106,7 @@ QuestAbbreviatedDetailsPanelGameObject& BuildDetails(Engine::Node& canvas) {
 
     Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -626}, .Size = {560, 48}},
                  Theme::UiText("Text_QuestRewards"), TextStyle::InkHeading, "RewardsHeading")
-        .FontSize = Theme::Sizes::Body;
+        .Align = Engine::TextAlign::Left;
     Engine::Text& rewards =
         Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -676}, .Size = {560, 160}}, "",
                      TextStyle::InkBody, "Rewards");

@@ -14,6 +14,7 @@
 #include "shell/OverlayManager.h"
 #include "shell/audio/MusicPlayerGameObject.h"
 #include "shell/input/MenuPanel.h"
+#include "shell/widgets/InputWidgets.h"
 #include "simulation/characters/Enemy.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
@@ -352,15 +353,8 @@ void QuestAbbreviatedDetailsPanelGameObject::DoTranslation() {
         HeroNameText->SetText(world->Hero->Name);
     }
     if (TimeOfDayImage != nullptr) {
-        // The symbols sheet holds one picture per time of day, in their order.
-        const auto sheet = Engine::Assets::Instance().LoadSheet("Images/UI/timeofday_symbols");
-        const int value = static_cast<int>(quest->TimeOfDay);
-        int frame = 0;
-        while ((1 << frame) < value) {
-            ++frame;
-        }
-        if (sheet && sheet->Count() > 0) {
-            TimeOfDayImage->Picture = sheet->Frame(static_cast<std::size_t>(frame));
+        if (auto* symbol = TimeOfDayImage->GetNode().Get<TimeOfDayImageGameObject>()) {
+            symbol->SetTimeOfDay(quest->TimeOfDay);
         }
     }
     if (QuestObjectiveTextGameObject != nullptr) {

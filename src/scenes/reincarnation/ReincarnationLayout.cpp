@@ -1,4 +1,4 @@
-// The epitaph: the Grassland at dusk behind the fallen rodent on the left, and on the right a
+// The epitaph: the forest at dusk behind the fallen rodent on the left, and on the right a
 // parchment with the rodent's name, what its death gave, the dates of its life and the life's deeds,
 // with the one way on.
 
@@ -36,7 +36,7 @@ Engine::Text& Line(Engine::Node& parent, Engine::Vec2 offset, float width, TextS
 
 void BuildReincarnationScene(Engine::Scene& scene) {
     Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
-    Widgets::Backdrop(canvas, "Grassland");
+    Widgets::Backdrop(canvas, "Forest");
     // Evening falls over the field.
     Engine::Image& dusk = Theme::Picture(canvas, {.Stretch = true}, Engine::Sprite{}, "Dusk");
     dusk.PreserveAspect = false;
@@ -81,9 +81,9 @@ void BuildReincarnationScene(Engine::Scene& scene) {
                            "Quests", "DamageDealt", "CriticalDamage", "DamageTaken"};
     for (int i = 0; i < 9; ++i) {
         const bool left = i < 5;
-        const float x = left ? 60 : 530;
+        const float x = left ? 60 : 500;
         const float y = -392 - static_cast<float>(left ? i : i - 5) * 66;
-        *column[i] = &Line(page, {x, y}, 440, TextStyle::InkBody, Theme::Sizes::Body - 2, names[i]);
+        *column[i] = &Line(page, {x, y}, left ? 420 : 490, TextStyle::InkBody, Theme::Sizes::Small, names[i]);
     }
 
     Engine::Button& onward = Theme::TextButton(

@@ -81,8 +81,8 @@ void PageButton(Engine::Node& page, bool forward, std::string text, Engine::Node
     Engine::Button& button = Theme::TextButton(page,
                                                {.Anchor = {forward ? 1.0F : 0.0F, 0},
                                                 .Pivot = {forward ? 1.0F : 0.0F, 0},
-                                                .Offset = {forward ? -36.0F : 36.0F, 30},
-                                                .Size = {300, 100}},
+                                                .Offset = {forward ? -36.0F : 36.0F, 24},
+                                                .Size = {300, 96}},
                                                std::move(text), {.Kind = Theme::ButtonKind::Secondary},
                                                forward ? "Next" : "Previous");
     auto& turn = button.GetNode().Add<ChangeBookPageGameObject>();
@@ -122,19 +122,20 @@ void BuildRodentPage(Engine::Node& page, ScreenLayoutGameObject& layout) {
 }
 
 void BuildSkillsPage(Engine::Node& page, ScreenLayoutGameObject& layout) {
-    Theme::Label(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {56, -40}, .Size = {700, 80}},
-                 Theme::UiText("Text_Skills"), TextStyle::InkHeading);
+    // Two columns of three: each skill's icon and name, and its description below them.
     for (std::size_t i = 0; i < ScreenLayoutGameObject::SkillsPerRodent; ++i) {
-        const float top = -130 - 106 * static_cast<float>(i);
+        const float x = 50 + static_cast<float>(i % 2) * 410;
+        const float y = -34 - static_cast<float>(i / 2) * 240;
         layout.SkillImages[i] =
-            &Theme::Picture(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {56, top}, .Size = {96, 96}},
+            &Theme::Picture(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {x, y}, .Size = {80, 80}},
                             Engine::Sprite{}, "SkillIcon" + std::to_string(i));
-        layout.SkillNameTexts[i] =
-            &InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {172, top}, .Size = {640, 42}},
-                      TextStyle::InkHeading, Theme::Sizes::Small + 2, "SkillName" + std::to_string(i));
+        layout.SkillNameTexts[i] = &InkLabel(
+            page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {x + 92, y - 16}, .Size = {300, 48}},
+            TextStyle::InkHeading, Theme::Sizes::Body - 2, "SkillName" + std::to_string(i));
         layout.SkillBonusTexts[i] =
-            &InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {172, top - 40}, .Size = {640, 64}},
+            &InkLabel(page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {x, y - 90}, .Size = {392, 144}},
                       TextStyle::InkBody, Theme::Sizes::Small, "SkillText" + std::to_string(i));
+        layout.SkillBonusTexts[i]->VerticalAlign = Engine::TextVerticalAlign::Top;
     }
 }
 
@@ -155,7 +156,7 @@ void BuildLifePage(Engine::Node& page) {
     // Two columns of five, the most vices a life carries.
     for (int i = 0; i < 10; ++i) {
         const float x = static_cast<float>(i / 5) * 400;
-        const float y = -static_cast<float>(i % 5) * 86;
+        const float y = -static_cast<float>(i % 5) * 80;
         vices.Names.push_back(
             &InkLabel(list, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {x, y}, .Size = {380, 42}},
                       TextStyle::InkBody, Theme::Sizes::Small, "ViceName" + std::to_string(i)));
@@ -163,11 +164,11 @@ void BuildLifePage(Engine::Node& page) {
             &InkLabel(list, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {x, y - 38}, .Size = {380, 40}},
                       TextStyle::InkBody, Theme::Sizes::Small, "ViceDetail" + std::to_string(i)));
     }
-    Theme::Label(page, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {56, 250}, .Size = {760, 56}},
+    Theme::Label(page, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {56, 236}, .Size = {760, 52}},
                  Theme::UiText("Text_AncientRelics"), TextStyle::InkHeading)
         .FontSize = Theme::Sizes::Body;
     Engine::Node& relics = Theme::Group(
-        page, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {56, 150}, .Size = {780, 96}}, "Relics");
+        page, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {56, 136}, .Size = {780, 96}}, "Relics");
     auto& relicPanel = relics.Add<AncientRelicsPanelGameObject>();
     for (int i = 0; i < 4; ++i) {
         relicPanel.Relics.push_back(
@@ -202,6 +203,7 @@ BirthPanelGameObject& BuildBirthPanel(Engine::Node& canvas) {
         &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {400, -210}, .Size = {520, 420}},
                       "", TextStyle::InkBody, "Vices");
     birth.ViceText->FontSize = Theme::Sizes::Small;
+    birth.ViceText->VerticalAlign = Engine::TextVerticalAlign::Top;
     Engine::Button& onward = Theme::TextButton(
         node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 40}, .Size = {420, 116}},
         Theme::UiText("Text_Birth_Continue"), {.Kind = Theme::ButtonKind::Primary}, "Onward");

@@ -74,7 +74,7 @@ void BuildFirstStoryScene(Engine::Scene& scene) {
 
 void BuildKingRodentIntroScene(Engine::Scene& scene) {
     Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
-    Widgets::Backdrop(canvas, "Grassland");
+    Widgets::Backdrop(canvas, "Forest");
 
     // The king's portrait in a brass frame, with one of his sayings below it.
     Engine::Image& frame = Theme::Panel(
