@@ -121,7 +121,12 @@ void RegisterSkillEffects() {
     });
     Add(folder + "poisonattack", Marker("poisonglob", -0.9F));
     Add(folder + "bullseye", Marker("bullseye", GroundLine));
+}
 
+} // namespace
+
+void RegisterEnemyProjectileTemplates() {
+    const std::string folder = "Prefabs/SkillEffects/";
     // Each ranged kind of enemy throws its own projectile; until each has its own picture they share
     // one a kind of ability.
     for (const auto& kind : Managers::StatsManager::Instance().EnemyAvailabilities) {
@@ -147,6 +152,8 @@ void RegisterSkillEffects() {
         }
     }
 }
+
+namespace {
 
 void RegisterVisualEffects() {
     const std::string folder = "Prefabs/VisualEffects/";
@@ -227,6 +234,7 @@ void RegisterInterfaceTemplates() {
 
 void RegisterEffectTemplates() {
     RegisterSkillEffects();
+    RegisterEnemyProjectileTemplates();
     RegisterVisualEffects();
     RegisterObjects();
     RegisterInterfaceTemplates();

@@ -5,8 +5,10 @@
 
 namespace Brindlemoor::GameObjects::CombatScene {
 
-// Safe to call again; the ranged enemies' projectiles come from the enemy roster as it stands, so
-// call it once the catalogues are built (the fight scene's builder does).
+// Safe to call again. The ranged enemies' projectiles come from the enemy roster as it stands: made
+// before the catalogues are built, they are added by RegisterEnemyProjectileTemplates, which the
+// chest spawner of every fight calls.
 void RegisterEffectTemplates();
+void RegisterEnemyProjectileTemplates();
 
 } // namespace Brindlemoor::GameObjects::CombatScene

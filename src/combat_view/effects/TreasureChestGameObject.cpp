@@ -1,5 +1,6 @@
 #include "combat_view/effects/TreasureChestGameObject.h"
 
+#include "combat_view/effects/EffectTemplates.h"
 #include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
@@ -117,6 +118,12 @@ void TreasureChestGameObject::OnDestroyed() {
 
 void TreasureChestSpawnerGameObject::OnCreated() {
     BaseGameObject::OnCreated();
+    // By the time a fight is built the catalogues are, and with them the kinds of ranged enemy.
+    if (!Engine::Runtime::Instance().HasTemplate(TreasureChestPrefab)) {
+        RegisterEffectTemplates();
+    } else {
+        RegisterEnemyProjectileTemplates();
+    }
     TreasureChestGameObjects.clear();
     if (Simulation::GameWorld* world = CurrentWorld()) {
         PlaneChanged =

@@ -439,6 +439,9 @@ void RegisterHudTemplates() {
 HudParts BuildCombatHud(Engine::Node& canvas, const SkillButtonGameObject::SkillStarter& startSkill,
                         const HudLinks& links) {
     HudParts parts;
+    if (!Engine::Runtime::Instance().HasTemplate("Prefabs/UI/HeroBuffIcon")) {
+        RegisterHudTemplates();
+    }
     parts.HeroHealthBar = &BuildHeroCard(canvas, links).GetNode();
     BuildOpponentCard(canvas);
     BuildBuffs(canvas);
