@@ -11,6 +11,7 @@
 #include "combat_view/effects/EffectTemplates.h"
 #include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "combat_view/effects/TreasureChestGameObject.h"
+#include "combat_view/hud/HudLayout.h"
 #include "combat_view/hud/MapLayout.h"
 #include "combat_view/lights/Lights.h"
 #include "engine/core/Runtime.h"
@@ -99,8 +100,10 @@ GameObjects::FadePanelGameObject& BuildStageFade(Engine::Node& root) {
 void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
     BuildHeroControls(canvas, hero);
     BuildMazeMap(canvas);
+    BuildCombatHud(canvas, hero);
+    // Under the two cards at the top, in the sky above the fighters.
     Engine::Text& intro = Theme::Label(
-        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -150}, .Size = {900, 80}}, "",
+        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -320}, .Size = {900, 80}}, "",
         Theme::TextStyle::Title, "LocationIntro");
     intro.GetNode().Add<LocationIntroGameObject>().Text = &intro;
 }
