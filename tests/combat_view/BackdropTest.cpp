@@ -248,14 +248,20 @@ TEST_F(BackdropTest, APlaneChangeThrowsTheTilesAwayAndLaysTheNewCorridor) {
 }
 
 TEST_F(BackdropTest, AMissingTileSpriteIsReportedWithItsPath) {
-    UseTerrain({{.Strips = {{.Filename = "no_such_tile", .TimeOfDay = static_cast<TimeOfDay>(63)}}}});
+    UseTerrain({{.Strips = {{.Filename = "0_1", .TimeOfDay = static_cast<TimeOfDay>(63)},
+                            {.Filename = "no_such_tile",
+                             .TimeOfDay = static_cast<TimeOfDay>(63),
+                             .Probability = 1000}},
+                 .ScrollSpeed = 0.25F}});
     Game().ExpectMissingAsset("Images/ScrollingBackgrounds/Forest/no_such_tile");
     Game().ExpectLog(
         "Could not find background tile sprite with name: Images/ScrollingBackgrounds/Forest/no_such_tile");
     Game().ExpectLog("BackgroundTileLayerGameObject.OnCreated");
-    StartLayer(0);
+    auto& layer = StartLayer(0);
     Game().Step();
-    EXPECT_EQ(LiveTiles(), 0U);
+    for (const auto& tile : layer.BackgroundTiles) {
+        EXPECT_EQ(tile->Strip->Filename, "0_1");
+    }
 }
 
 // ---- falling items ----

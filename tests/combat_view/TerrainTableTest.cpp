@@ -66,14 +66,6 @@ TEST(TerrainTableTest, HoldsEveryLocationButSavannaWithItsLayersStripsAndItems) 
     EXPECT_EQ(TerrainTypeManager::Instance().GetTerrainType(QuestLocation::Savanna), nullptr);
 }
 
-TEST(TerrainTableTest, AFightWhereNoTerrainIsKnownShowsGrassland) {
-    const auto& manager = TerrainTypeManager::Instance();
-    (void)Table();
-    EXPECT_EQ(manager.GetTerrainTypeForFight(QuestLocation::Savanna),
-              manager.GetTerrainType(QuestLocation::Grassland));
-    EXPECT_EQ(manager.GetTerrainTypeForFight(QuestLocation::Cave)->Name, "Cave");
-}
-
 // Every request a layer can make finds a strip: plain keyless strips for every time of day, and on a
 // layer with walls, walls and both passages for every time of day; joined pieces keyless where they exist.
 TEST(TerrainTableTest, EveryRequestOfALayerFindsAStripAtEveryTimeOfDay) {
@@ -196,6 +188,19 @@ TEST_F(BakedTerrainTest, EveryStripAndFallingItemOfTheDrawnLocationsHasItsPictur
             }
         }
     }
+}
+
+// A place without a terrain of its own, or whose pictures are not baked, is fought on Grassland.
+TEST_F(BakedTerrainTest, AFightWhereNoDrawnTerrainIsKnownShowsGrassland) {
+    auto& manager = TerrainTypeManager::Instance();
+    const auto* grassland = &Table().at(QuestLocation::Grassland);
+    EXPECT_EQ(manager.GetTerrainTypeForFight(QuestLocation::Savanna), grassland);
+    EXPECT_EQ(manager.GetTerrainTypeForFight(QuestLocation::Cave), &Table().at(QuestLocation::Cave));
+    TerrainLayer undrawn{.Strips = {{.Filename = "0_0"}}};
+    manager.TerrainTypes->insert_or_assign(
+        QuestLocation::Savanna, Simulation::Maps::TerrainType{.Name = "Nowhere", .Layers = {undrawn}});
+    EXPECT_EQ(manager.GetTerrainTypeForFight(QuestLocation::Savanna), grassland);
+    manager.TerrainTypes->erase(QuestLocation::Savanna);
 }
 
 } // namespace

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Driver.h"
+
 #include <algorithm>
 
 namespace Brindlemoor::Testing {
@@ -287,6 +289,12 @@ TEST_F(FightBattlersTest, AQuestIsWonByTouchAlone) {
         << "boss health " << boss->Health << " of " << boss->MaxHealth;
     touch.type = SDL_FINGERUP;
     Game().Push(touch);
+    // The victory panel comes a second after the win; its continue button leads on.
+    const auto continueButton = [] {
+        return Engine::Runtime::Instance().FindWithTag("Auto Player Continue");
+    };
+    ASSERT_TRUE(StepUntil([&] { return continueButton() != nullptr; }, 300));
+    Game().Click(Driver::CentreOf(*continueButton()));
     EXPECT_TRUE(
         StepUntil([] { return Engine::Runtime::Instance().Current()->Name() == "QuestSelectScene"; }, 900));
     ToleratePendingText();

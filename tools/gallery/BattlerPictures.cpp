@@ -197,6 +197,8 @@ const Registration StandIn{
         if (!StartFight(game, RodentType::Weasel)) {
             return false;
         }
+        // A made-up kind: the opponent's card finds no name for it.
+        game.ExpectMissingTranslation("Tabby Cat");
         PlaceEnemy(2.3F, "Tabby Cat",
                    Simulation::EnemySpecial::Feline | Simulation::EnemySpecial::Domesticated);
         PlaceEnemy(4.8F, "Hornet", Simulation::EnemySpecial::Bug | Simulation::EnemySpecial::Flying);

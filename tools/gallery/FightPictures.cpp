@@ -1,4 +1,4 @@
-// The fight in the places whose backdrop is drawn, by day and by night: the real scene, started from a
+// The fight in every place whose backdrop is drawn, by day and by night: the real scene, started from a
 // new mouse's first quest there, once the scene has faded in.
 
 #include "Gallery.h"
@@ -72,6 +72,8 @@ const Registration GrasslandDay =
     FightPicture("fight_Grassland_day", QuestLocation::Grassland, TimeOfDay::MidDay);
 const Registration GrasslandNight =
     FightPicture("fight_Grassland_night", QuestLocation::Grassland, TimeOfDay::Midnight);
+const Registration CaveDay = FightPicture("fight_Cave_day", QuestLocation::Cave, TimeOfDay::MidDay);
+const Registration CaveNight = FightPicture("fight_Cave_night", QuestLocation::Cave, TimeOfDay::Midnight);
 
 } // namespace
 } // namespace Brindlemoor::Gallery

@@ -1,6 +1,7 @@
 #include "combat_view/backdrop/TerrainTypeManager.h"
 
 #include "support/ErrorLog.h"
+#include "support/TextAssets.h"
 
 namespace Brindlemoor::Managers {
 
@@ -28,10 +29,23 @@ const TerrainType* TerrainTypeManager::GetTerrainType(QuestLocation questLocatio
 }
 
 const TerrainType* TerrainTypeManager::GetTerrainTypeForFight(QuestLocation questLocation) const {
-    if (const TerrainType* terrain = GetTerrainType(questLocation)) {
+    if (const TerrainType* terrain = GetTerrainType(questLocation); terrain != nullptr && IsDrawn(*terrain)) {
         return terrain;
     }
     return GetTerrainType(QuestLocation::Grassland);
+}
+
+bool TerrainTypeManager::IsDrawn(const TerrainType& terrainType) {
+    // A place's pictures are baked together: one tile tells for all of them.
+    for (const auto& layer : terrainType.Layers) {
+        if (!layer.Strips.empty()) {
+            return TextAssets::Resolve("Images/ScrollingBackgrounds/" + terrainType.Name + "/" +
+                                           layer.Strips.front().Filename,
+                                       {".png"})
+                .has_value();
+        }
+    }
+    return false;
 }
 
 } // namespace Brindlemoor::Managers

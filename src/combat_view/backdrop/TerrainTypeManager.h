@@ -1,6 +1,7 @@
 #pragma once
 // The backdrop descriptions of the quest locations, built in code at start-up and only read
-// afterwards. Savanna has none; the fight shows Grassland there.
+// afterwards. Savanna has none; the fight shows Grassland there, and wherever a place's pictures are
+// not baked yet.
 
 #include "combat_view/backdrop/TerrainType.h"
 #include "simulation/Types.h"
@@ -23,8 +24,11 @@ public:
     [[nodiscard]] const Simulation::Maps::TerrainType*
     GetTerrainType(Simulation::QuestLocation questLocation) const;
     // What a fight at the location shows: its terrain, else Grassland's; none only before Initialize.
+    // A place whose pictures are not baked yet is fought on Grassland too, rather than on a bare stage.
     [[nodiscard]] const Simulation::Maps::TerrainType*
     GetTerrainTypeForFight(Simulation::QuestLocation questLocation) const;
+    // Whether the terrain's tile pictures are among the baked assets.
+    [[nodiscard]] static bool IsDrawn(const Simulation::Maps::TerrainType& terrainType);
 };
 
 } // namespace Brindlemoor::Managers

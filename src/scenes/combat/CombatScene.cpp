@@ -8,7 +8,10 @@
 #include "combat_view/battlers/EnemySpawnerGameObject.h"
 #include "combat_view/battlers/HeroControls.h"
 #include "combat_view/battlers/HeroGameObject.h"
+#include "combat_view/effects/EffectTemplates.h"
+#include "combat_view/effects/FloatingUISpawnerGameObject.h"
 #include "combat_view/effects/TreasureChestGameObject.h"
+#include "combat_view/hud/HudLayout.h"
 #include "combat_view/hud/MapLayout.h"
 #include "combat_view/lights/Lights.h"
 #include "engine/core/Runtime.h"
@@ -58,6 +61,8 @@ HeroGameObject& BuildFighters(Engine::Node& root, GameWorldUpdaterGameObject& dr
     Engine::Node& heroNode = root.AddChild("Hero");
     heroNode.LocalPosition = HeroPlace;
     auto& hero = heroNode.Add<HeroGameObject>();
+    // The hero's damage, healing and misses float up from here.
+    heroNode.Add<FloatingUISpawnerGameObject>();
     Engine::Node& heroLight = heroNode.AddChild("HeroLight");
     heroLight.LocalPosition = {0, 1};
     auto& light = heroLight.Add<Engine::PointLight>();
@@ -96,8 +101,10 @@ GameObjects::FadePanelGameObject& BuildStageFade(Engine::Node& root) {
 void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
     BuildHeroControls(canvas, hero);
     BuildMazeMap(canvas);
+    BuildCombatHud(canvas, hero);
+    // Under the two cards at the top, in the sky above the fighters.
     Engine::Text& intro = Theme::Label(
-        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -150}, .Size = {900, 80}}, "",
+        canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -320}, .Size = {900, 80}}, "",
         Theme::TextStyle::Title, "LocationIntro");
     intro.GetNode().Add<LocationIntroGameObject>().Text = &intro;
 }
@@ -105,6 +112,8 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
 } // namespace
 
 void BuildCombatScene(Engine::Scene& scene) {
+    // The effects' templates follow the enemy roster, which is built by now.
+    RegisterEffectTemplates();
     const Shell::SceneParts kit = Shell::SceneCanvas(scene);
     Engine::Node& root = scene.Root();
     root.AddChild("QuestToWorld").Add<QuestToWorldGameObject>();
