@@ -190,6 +190,25 @@ TEST_F(BakedTerrainTest, EveryStripAndFallingItemOfTheDrawnLocationsHasItsPictur
     }
 }
 
+// A place whose pictures are not baked yet is fought in the drawn place most like it.
+TEST_F(BakedTerrainTest, AnUndrawnPlaceBorrowsTheDrawnPlaceMostLikeIt) {
+    auto& manager = TerrainTypeManager::Instance();
+    struct Case {
+        QuestLocation Place;
+        QuestLocation Shown;
+    };
+    for (const Case c :
+         {Case{QuestLocation::Jungle, QuestLocation::Forest},
+          Case{QuestLocation::Volcano, QuestLocation::Cave}, Case{QuestLocation::Sewer, QuestLocation::Cave},
+          Case{QuestLocation::City, QuestLocation::Grassland},
+          Case{QuestLocation::Forest, QuestLocation::Forest}}) {
+        if (c.Place != c.Shown && TerrainTypeManager::IsDrawn(Table().at(c.Place))) {
+            continue; // drawn by now: it is fought in its own place
+        }
+        EXPECT_EQ(manager.GetTerrainTypeForFight(c.Place), &Table().at(c.Shown)) << EnumName(c.Place);
+    }
+}
+
 // A place without a terrain of its own, or whose pictures are not baked, is fought on Grassland.
 TEST_F(BakedTerrainTest, AFightWhereNoDrawnTerrainIsKnownShowsGrassland) {
     auto& manager = TerrainTypeManager::Instance();

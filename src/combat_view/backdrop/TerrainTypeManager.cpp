@@ -28,9 +28,31 @@ const TerrainType* TerrainTypeManager::GetTerrainType(QuestLocation questLocatio
     return found == TerrainTypes->end() ? nullptr : &found->second;
 }
 
+namespace {
+
+// Until a place is drawn, its fights borrow the drawn place most like it.
+QuestLocation StandInFor(QuestLocation questLocation) {
+    switch (questLocation) {
+    case QuestLocation::Jungle:
+        return QuestLocation::Forest;
+    case QuestLocation::Mountain:
+    case QuestLocation::Sewer:
+    case QuestLocation::Volcano:
+        return QuestLocation::Cave;
+    default:
+        return QuestLocation::Grassland;
+    }
+}
+
+} // namespace
+
 const TerrainType* TerrainTypeManager::GetTerrainTypeForFight(QuestLocation questLocation) const {
     if (const TerrainType* terrain = GetTerrainType(questLocation); terrain != nullptr && IsDrawn(*terrain)) {
         return terrain;
+    }
+    if (const TerrainType* standIn = GetTerrainType(StandInFor(questLocation));
+        standIn != nullptr && IsDrawn(*standIn)) {
+        return standIn;
     }
     return GetTerrainType(QuestLocation::Grassland);
 }
