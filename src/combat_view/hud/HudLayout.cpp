@@ -279,7 +279,8 @@ Engine::Node& BuildQuestPanel(Engine::Node& canvas, const HudLinks& links, HudPa
     ShowPanelNode(node, false);
 
     Engine::Button& open = Theme::IconButton(
-        canvas, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-24, -420}, .Size = {96, 96}},
+        // Beside the map, clear of the walk arrow on the right edge.
+        canvas, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-410, -30}, .Size = {96, 96}},
         HudSprite("quest"), {}, "QuestButton");
     open.SetListener([panelNode] { ShowPanelNode(*panelNode, !IsPanelNodeShown(*panelNode)); });
     return node;
