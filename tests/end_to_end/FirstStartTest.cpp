@@ -1,6 +1,6 @@
-// From a first start through naming, the opening story and the first challenges to the rodent
-// selection, by real input events, then a quit and a start again that resumes the save game where it
-// stands: the path a new player takes through the front end.
+// From a first start through naming, the opening story, the first challenges, the king and the rodent
+// to a begun quest, by real input events, with a quit and a start again at each stage that resumes the
+// save game where it stands: the path a new player takes through the front end.
 
 #include "end_to_end/Driver.h"
 
@@ -61,7 +61,7 @@ protected:
     Testing::Harness Game;
 };
 
-TEST_F(FirstStartTest, FromAFirstStartToTheRodentSelectionThenResumedAfterAQuit) {
+TEST_F(FirstStartTest, FromAFirstStartToABegunQuestResumedAfterAQuitAtEachStage) {
     ToSlots();
     ASSERT_TRUE(Driver::ClickNamed(Game, "Slot1"));
     ASSERT_TRUE(Driver::ClickNamed(Game, "Slot1/HardcoreSwitch"));
@@ -110,6 +110,45 @@ TEST_F(FirstStartTest, FromAFirstStartToTheRodentSelectionThenResumedAfterAQuit)
     ASSERT_NE(worlds.GameWorld, nullptr);
     EXPECT_EQ(worlds.GameWorld->SaveGameId, 1);
     EXPECT_FALSE(worlds.GameWorld->Hero->RodentTypeSelected);
+
+    // On through the king to the rodent, born as a mouse, and out to the map.
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Random"));
+    ExpectSwitchTo("KingRodentIntroScene");
+    ASSERT_TRUE(Driver::StepUntil(
+        Game, [] { return Driver::FindNamed("Continue") != nullptr; }, 3000));
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Continue"));
+    ExpectSwitchTo("RodentTypeSelectScene");
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Mouse/Hit"));
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Continue"));
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Onward"));
+    ExpectSwitchTo("QuestSelectScene");
+    EXPECT_TRUE(worlds.GameWorld->Hero->RodentTypeSelected);
+
+    // A quit on the map comes back to the map.
+    Quit();
+    worlds.GameWorld.reset();
+    ToSlots();
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Slot1"));
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Choose"));
+    ExpectSwitchTo("QuestSelectScene");
+
+    // The first quest's letter, and off into the fight.
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Icon0"));
+    ASSERT_TRUE(Driver::ClickNamed(Game, "DetailsPanel/Close"));
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Continue"));
+    ExpectSwitchTo("CombatScene");
+    ASSERT_NE(worlds.GameWorld->Hero->CurrentQuest, nullptr);
+    Game.Step(120);
+
+    // A quit in the fight comes back to the fight.
+    Quit();
+    worlds.GameWorld.reset();
+    ToSlots();
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Slot1"));
+    ASSERT_TRUE(Driver::ClickNamed(Game, "Choose"));
+    ExpectSwitchTo("CombatScene");
+    ASSERT_NE(worlds.GameWorld->Hero->CurrentQuest, nullptr);
+    Game.Step(60);
 }
 
 } // namespace
