@@ -91,6 +91,21 @@ TEST_F(StoryTest, TheCreditsScrollUpAndStartAgainAndTheHeroWalksToAndFro) {
     EXPECT_EQ(world.Hero->WalkingDirection, 1);
 }
 
+TEST_F(StoryTest, LeavingTheCreditsDropsTheirDemonstrationAndThePlayersGameSavesAgain) {
+    auto& worlds = Managers::GameWorldManager::Instance();
+    auto& own = NewWorld();
+    auto demonstration = std::make_shared<Simulation::GameWorld>();
+    demonstration->CreateNewWorld(0);
+    worlds.ShowUnsavedWorld(demonstration);
+    Open("CreditsScene", 1);
+    EXPECT_FALSE(worlds.SaveState()) << "the demonstration is never saved";
+    Engine::Runtime::Instance().RegisterScene("Elsewhere", [](Engine::Scene&) {});
+    Engine::Runtime::Instance().LoadSceneNow("Elsewhere");
+    EXPECT_FALSE(worlds.IsShowingUnsavedWorld());
+    EXPECT_EQ(worlds.GameWorld.get(), &own);
+    EXPECT_TRUE(worlds.SaveState()) << "a game played after the credits is saved";
+}
+
 TEST_F(StoryTest, TheKingsSayingNamesTheHeroAsTheNameWasTyped) {
     NewWorld().Hero->Name = "<color=#ff0000>Pip";
     Simulation::TranslationState saying;

@@ -43,6 +43,11 @@ void ScrollingTextGameObject::OnFrame(const Engine::FrameTime& time) {
     Rect->SetAnchoredPosition(position);
 }
 
+void GameFakerGameObject::OnDestroyed() {
+    // Left standing, the demonstration would turn every later save of the player's game away.
+    Managers::GameWorldManager::Instance().DropUnsavedWorld();
+}
+
 void GameFakerGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
     auto* world = CurrentWorld();
     auto* quest = world != nullptr ? world->CurrentQuest() : nullptr;

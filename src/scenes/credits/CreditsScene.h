@@ -25,10 +25,12 @@ protected:
     void OnFrame(const Engine::FrameTime& time) override;
 };
 
-// Keeps the hero walking up and down its quest's corridor, as a backdrop for the credits.
+// Keeps the hero walking up and down its quest's corridor, as a backdrop for the credits. The
+// demonstration world it walks in ends with the credits: the player's own game comes back.
 class GameFakerGameObject : public BaseGameObject {
 protected:
     void OnFrame(const Engine::FrameTime& time) override;
+    void OnDestroyed() override;
 };
 
 // Shows the walking hero of the credits: the figure crosses the screen as the hero crosses its
