@@ -10,6 +10,7 @@
 #include "translation/TranslationManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Brindlemoor::Theme {
@@ -198,50 +199,29 @@ void Style(Engine::Text& text, TextStyle style) {
     text.OutlineWidth = 0;
     text.ShrinkToFit = true;
     text.MinFontSize = Sizes::Small;
-    switch (style) {
-    case TextStyle::Title:
-        text.FontName = Fonts::Heading;
-        text.FontSize = Sizes::Title;
-        text.Tint = Colors::Cream;
-        text.OutlineWidth = 5;
-        text.OutlineColor = Colors::Ink;
-        break;
-    case TextStyle::Heading:
-        text.FontName = Fonts::Heading;
-        text.FontSize = Sizes::Heading;
-        text.Tint = Colors::Cream;
-        break;
-    case TextStyle::Subheading:
-        text.FontName = Fonts::Heading;
-        text.FontSize = Sizes::Subheading;
-        text.Tint = Colors::Brass;
-        break;
-    case TextStyle::Body:
-        text.FontName = Fonts::Body;
-        text.FontSize = Sizes::Body;
-        text.Tint = Colors::Cream;
-        break;
-    case TextStyle::Small:
-        text.FontName = Fonts::Body;
-        text.FontSize = Sizes::Small;
-        text.Tint = Colors::Cream;
-        break;
-    case TextStyle::InkHeading:
-        text.FontName = Fonts::Heading;
-        text.FontSize = Sizes::Heading;
-        text.Tint = Colors::Ink;
-        break;
-    case TextStyle::InkBody:
-        text.FontName = Fonts::Body;
-        text.FontSize = Sizes::Body;
-        text.Tint = Colors::Ink;
-        break;
-    case TextStyle::Number:
-        text.FontName = Fonts::BodyBold;
-        text.FontSize = Sizes::Body;
-        text.Tint = Colors::Cream;
-        break;
-    }
+    struct Look {
+        const char* Font;
+        float Size;
+        Color Tint;
+        float Outline = 0;
+    };
+    // By TextStyle, in its order.
+    static const std::array<Look, 8> Looks{{
+        {.Font = Fonts::Heading, .Size = Sizes::Title, .Tint = Colors::Cream, .Outline = 5}, // Title
+        {.Font = Fonts::Heading, .Size = Sizes::Heading, .Tint = Colors::Cream},             // Heading
+        {.Font = Fonts::Heading, .Size = Sizes::Subheading, .Tint = Colors::Brass},          // Subheading
+        {.Font = Fonts::Body, .Size = Sizes::Body, .Tint = Colors::Cream},                   // Body
+        {.Font = Fonts::Body, .Size = Sizes::Small, .Tint = Colors::Cream},                  // Small
+        {.Font = Fonts::Heading, .Size = Sizes::Heading, .Tint = Colors::Ink},               // InkHeading
+        {.Font = Fonts::Body, .Size = Sizes::Body, .Tint = Colors::Ink},                     // InkBody
+        {.Font = Fonts::BodyBold, .Size = Sizes::Body, .Tint = Colors::Cream},               // Number
+    }};
+    const Look& look = Looks.at(static_cast<std::size_t>(style));
+    text.FontName = look.Font;
+    text.FontSize = look.Size;
+    text.Tint = look.Tint;
+    text.OutlineWidth = look.Outline;
+    text.OutlineColor = Colors::Ink;
     text.MinFontSize = std::min(text.MinFontSize, text.FontSize);
 }
 
