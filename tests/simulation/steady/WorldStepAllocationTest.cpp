@@ -1,47 +1,20 @@
 // The world's step in the steady state of a quest allocates nothing. A program of its own, because it
 // counts every allocation of the process.
 
-#include "rules/StatsManager.h"
-#include "simulation/characters/Hero.h"
-#include "simulation/mazes/MazeCreator.h"
-#include "simulation/quests/Quest.h"
-#include "simulation/state/GameWorld.h"
 #include "support/CryptoRandom.h"
 #include "support/allocation/CountingAllocator.h"
+#include "support/allocation/SteadyQuest.h"
 
 #include <gtest/gtest.h>
 
 namespace Brindlemoor::Simulation {
 namespace {
 
-using Managers::StatsManager;
-
 TEST(WorldStepAllocationTest, AQuestInProgressStepsWithoutAllocating) {
-    CryptoRandom::UseSourceFactory([] { return std::make_shared<SeededByteSource>(5); });
-    Managers::RandomManager::Instance().Initialize();
-    StatsManager::Instance().Initialize({});
-
-    GameWorld world;
-    world.Hero = std::make_unique<Hero>(world);
-    world.CreateNewReincarnationRecord();
-    auto quest = std::make_shared<Quest>();
-    quest->Availability.Key = "Forest_1";
-    quest->TimeOfDay = TimeOfDay::Dusk;
-    quest->FirstZoneDifficulty = 1;
-    quest->Objectives.push_back(QuestObjective{.Category = QuestObjectiveCategory::DefeatAllBosses});
-    quest->Maze =
-        MazeCreator().CreateMaze(MazeAlgorithm::GrowingTree, StatsManager::MAZE_CELL_COUNT_HORIZONTAL,
-                                 StatsManager::MAZE_CELL_COUNT_VERTICAL);
-    quest->SpawnEnemiesAndItems(world);
-    quest->FinalizeObjectives();
-    world.ChooseCurrentQuest(quest);
-    world.Hero->SetState(CharacterState::Idle);
-    world.Hero->MaxHealth = world.Hero->Health = 1e12;
-
-    constexpr float dt = 1.0F / 60;
-    for (int i = 0; i < 600; ++i) {
-        world.Update(dt);
-    }
+    auto steady = Testing::MakeSteadyQuest(5, TimeOfDay::Dusk);
+    GameWorld& world = *steady.World;
+    const auto& quest = steady.Quest;
+    constexpr float dt = Testing::SteadyQuest::FrameSeconds;
     const long before = Testing::AllocationCount();
     ASSERT_GT(before, 0); // the count sees the allocations of the set-up
     for (int i = 0; i < 3600; ++i) {
