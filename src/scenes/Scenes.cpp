@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Runtime.h"
+#include "panels/Panels.h"
 #include "scenes/challenges/ChallengesScene.h"
 #include "scenes/combat/CombatScene.h"
 #include "scenes/credits/CreditsScene.h"
@@ -19,6 +20,7 @@ namespace Brindlemoor::Scenes {
 
 void RegisterAll() {
     Shell::RegisterShellTemplates();
+    Panels::RegisterPanels();
     RegisterLoadingScene();
     RegisterMainMenuScenes();
     RegisterNamingScene();
