@@ -24,6 +24,7 @@
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
 #include "shell/audio/FanfareSoundsGameObject.h"
+#include "shell/input/MenuPanel.h"
 #include "shell/objects/FadePanelGameObject.h"
 #include "simulation/characters/Battler.h"
 
@@ -115,6 +116,8 @@ void BuildCombatScene(Engine::Scene& scene) {
     // The effects' templates follow the enemy roster, which is built by now.
     RegisterEffectTemplates();
     const Shell::SceneParts kit = Shell::SceneCanvas(scene);
+    // The fight is played with the same keys; the focus serves its panels only.
+    kit.Canvas->Get<GameObjects::JoystickMenu::ScreenFocusGameObject>()->OnlyInPanels = true;
     Engine::Node& root = scene.Root();
     root.AddChild("QuestToWorld").Add<QuestToWorldGameObject>();
     auto& driver = root.AddChild("GameWorldUpdater").Add<GameWorldUpdaterGameObject>();
