@@ -71,7 +71,10 @@ bool ShareAScreen(int actionA, int actionB) {
 }
 
 bool SamePress(const ElementMap& a, const ElementMap& b) {
-    if (a.Type != b.Type || a.ElementId != b.ElementId || a.Code != b.Code || a.Modifiers != b.Modifiers) {
+    if (a.Code != Engine::KeyCode::None || b.Code != Engine::KeyCode::None) {
+        return a.Code == b.Code && a.Modifiers == b.Modifiers; // a key is known by its code
+    }
+    if (a.Type != b.Type || a.ElementId != b.ElementId) {
         return false;
     }
     return a.Type == ElementType::Button || RangesOverlap(a.Range, b.Range);
