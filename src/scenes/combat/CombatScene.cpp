@@ -14,6 +14,7 @@
 #include "combat_view/hud/HudLayout.h"
 #include "combat_view/hud/MapLayout.h"
 #include "combat_view/lights/Lights.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
@@ -21,9 +22,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
+#include "scenes/options/OptionsPanel.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
 #include "shell/audio/FanfareSoundsGameObject.h"
+#include "shell/input/InputHints.h"
 #include "shell/input/MenuPanel.h"
 #include "shell/objects/FadePanelGameObject.h"
 #include "simulation/characters/Battler.h"
@@ -131,6 +134,10 @@ void BuildCombatScene(Engine::Scene& scene) {
     hero.FadePanelOnlyGameObjects = &BuildStageFade(root);
     Shell::Fanfares(root);
     BuildHud(*kit.Canvas, hero);
+    // The options in the fight: the cog at the top right, or the options key.
+    OptionsButton(Theme::IconButton(
+        *kit.Canvas, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-24, -24}, .Size = {110, 110}},
+        Engine::Assets::Instance().LoadSprite("Images/UI/options"), {}, "OptionsButton"));
 }
 
 void RegisterCombatScene() {

@@ -10,6 +10,7 @@
 #include "shell/Theme.h"
 #include "shell/input/ControlMapper.h"
 #include "shell/input/InputHelper.h"
+#include "shell/input/InputHints.h"
 #include "shell/widgets/InputWidgets.h"
 
 #include <algorithm>
@@ -636,9 +637,11 @@ void ScreenFocusGameObject::OnFrame(const Engine::FrameTime& time) {
     }
     Engine::Node* root = FocusRoot();
     if (root != LastRoot) {
-        // A panel opened or closed: the focus starts again on its default.
+        // A panel opened or closed: the focus starts again on its default, and what came with the
+        // panel shows its keys.
         LastRoot = root;
         Current.Reset();
+        AddInputHints(GetNode());
     }
     const auto controls = Controls();
     Selectable* current = Current.Get();
@@ -682,12 +685,14 @@ void ScreenFocusGameObject::OnFrame(const Engine::FrameTime& time) {
     }
 
     if (player.GetButtonDown(ActionId(GameAction::Confirm))) {
-        player.ConsumeButtonDown(ActionId(GameAction::Confirm));
         if (!Shown || current == nullptr) {
+            // Only shows where the focus is; the press is left to the screen's own use of it.
             Focus(current != nullptr ? current : DefaultControl(controls));
         } else if (auto* button = dynamic_cast<Engine::Button*>(current)) {
+            player.ConsumeButtonDown(ActionId(GameAction::Confirm));
             button->Invoke();
         } else if (auto* toggle = dynamic_cast<Engine::Toggle*>(current)) {
+            player.ConsumeButtonDown(ActionId(GameAction::Confirm));
             toggle->SetIsOn(!toggle->IsOn());
         }
     }

@@ -1,0 +1,48 @@
+#pragma once
+// The key or controller button that presses a button, shown on the button's corner: the connected
+// controller's picture of the element, else a small badge with the bound key's name. It follows
+// every rebinding and every controller coming or going, and shows nothing when nothing is bound.
+//
+//     AddInputHint(closeButton, GameAction::Cancel);
+//     AddInputHints(canvas);   // every button that a key widget presses
+
+#include "shell/input/GameAction.h"
+#include "shell/objects/BaseGameObject.h"
+#include "support/Events.h"
+
+namespace Brindlemoor::Engine {
+class Button;
+class Node;
+class Text;
+} // namespace Brindlemoor::Engine
+
+namespace Brindlemoor::GameObjects::JoystickMenu {
+
+class JoysticButtonImageGameObject;
+
+class InputHintGameObject : public BaseGameObject {
+public:
+    Simulation::Input::GameAction InputAction = Simulation::Input::GameAction::Confirm;
+    bool IsDualAxis = false;
+    bool IsPositive = true;
+    Engine::Node* KeyBadge = nullptr;
+    Engine::Text* KeyText = nullptr;
+    JoysticButtonImageGameObject* Icon = nullptr;
+
+    void Refresh();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    ScopedConnection KeyLink;
+    ScopedConnection PadLink;
+};
+
+// Adds the hint to a button (once); returns it.
+InputHintGameObject& AddInputHint(Engine::Button& button, Simulation::Input::GameAction action);
+// Adds hints to every button under `root` that a button-press widget presses with its action.
+void AddInputHints(Engine::Node& root);
+
+} // namespace Brindlemoor::GameObjects::JoystickMenu
