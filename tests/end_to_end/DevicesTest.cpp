@@ -57,6 +57,7 @@ public:
     void PlugIn() {
         if (Kind == Device::Controller) {
             Pad = std::make_unique<Testing::VirtualPad>(Game, Testing::VirtualPad::DualShock4);
+            ASSERT_TRUE(Pad->IsPlugged()) << SDL_GetError();
         }
     }
 
@@ -213,17 +214,24 @@ public:
             Game.MouseUp(rightEdge);
             Game.Step();
             break;
-        case Device::Touch:
+        case Device::Touch: {
             // One finger walks while another presses the first skill.
+            auto& hero = *Managers::GameWorldManager::Instance().GameWorld->Hero;
             Finger(rightEdge, 1, true);
             Game.Step(30);
-            if (Engine::Node* skill = Driver::FindNamed("SkillButton 0")) {
-                Tap(Driver::CentreOf(*skill), 2);
+            Engine::Node* skill = Driver::FindNamed("SkillButton 0");
+            ASSERT_NE(skill, nullptr);
+            const bool usable = skill->Get<Engine::Button>()->IsInteractable();
+            Tap(Driver::CentreOf(*skill), 2);
+            if (usable) {
+                EXPECT_GT(hero.SkillCoolDowns[Simulation::SkillType::DoubleStrike], 0)
+                    << "the skill was used";
             }
             Game.Step(30);
             Finger(rightEdge, 1, false);
             Game.Step();
             break;
+        }
         }
     }
 

@@ -177,6 +177,7 @@ TEST_F(BindingStoreTest, APluggedInControllerShowsItsStoredBindingsAtTheLastChan
         });
     {
         Testing::VirtualPad pad(Game());
+        ASSERT_TRUE(pad.IsPlugged()) << SDL_GetError();
         InputDevice* joystick = InputHelper::Instance().GetConnectedJoystick(0);
         ASSERT_NE(joystick, nullptr);
         EXPECT_EQ(shownAtLastChange, "A");

@@ -11,8 +11,6 @@
 
 #include <SDL.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 
 namespace Brindlemoor::Testing {
@@ -26,6 +24,9 @@ public:
     };
     static constexpr Model Xbox360{0x045e, 0x028e, "Test Xbox 360 pad"};
     static constexpr Model DualShock4{0x054c, 0x09cc, "Test DualShock 4 pad"};
+    static constexpr Model XboxOne{0x045e, 0x02ea, "Test Xbox One pad"};
+    static constexpr Model DualShock3{0x054c, 0x0268, "Test DualShock 3 pad"};
+    static constexpr Model Steam{0x28de, 0x1142, "Test Steam pad"};
     static constexpr Model Unknown{0, 0, "Test pad"};
 
     explicit VirtualPad(Harness& game, Model model = Xbox360) : Game(game) {
@@ -38,16 +39,19 @@ public:
         desc.product_id = model.Product;
         desc.name = model.Name;
         Index = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(Index, 0) << SDL_GetError();
-        Joystick = SDL_JoystickOpen(Index);
-        EXPECT_NE(Joystick, nullptr) << SDL_GetError();
+        Joystick = Index < 0 ? nullptr : SDL_JoystickOpen(Index);
         Game.Step(2);
     }
     ~VirtualPad() { Unplug(); }
+    // Whether SDL made it (SDL_GetError says why not).
+    [[nodiscard]] bool IsPlugged() const { return Joystick != nullptr; }
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
 
     void Hold(SDL_GameControllerButton button, bool down) {
+        if (Joystick == nullptr) {
+            return;
+        }
         SDL_JoystickSetVirtualButton(Joystick, button, down ? 1 : 0);
         Game.Step();
     }
@@ -58,6 +62,9 @@ public:
     }
     // -1..1; SDL's sticks read down as positive.
     void Push(SDL_GameControllerAxis axis, float value) {
+        if (Joystick == nullptr) {
+            return;
+        }
         SDL_JoystickSetVirtualAxis(Joystick, axis, static_cast<Sint16>(value * 32767));
         Game.Step();
     }

@@ -33,6 +33,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 namespace Brindlemoor::Scenes {
 
@@ -136,8 +137,18 @@ void BuildCombatScene(Engine::Scene& scene) {
     BuildHud(*kit.Canvas, hero);
     // The options in the fight: the cog at the top right, or the options key.
     OptionsButton(Theme::IconButton(
-        *kit.Canvas, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-24, -24}, .Size = {110, 110}},
+        *kit.Canvas, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-530, -28}, .Size = {100, 100}},
         Engine::Assets::Instance().LoadSprite("Images/UI/options"), {}, "OptionsButton"));
+    // The fight's controls show their keys.
+    using GameObjects::JoystickMenu::AddInputHint;
+    using Simulation::Input::GameAction;
+    AddInputHint(*kit.Canvas, "AttackMeter", GameAction::Attack);
+    AddInputHint(*kit.Canvas, "WalkLeft", GameAction::MoveHorizontal, true, false);
+    AddInputHint(*kit.Canvas, "WalkRight", GameAction::MoveHorizontal, true, true);
+    for (int i = 0; i < 6; ++i) {
+        AddInputHint(*kit.Canvas, "SkillButton " + std::to_string(i),
+                     static_cast<GameAction>(Simulation::Input::ActionId(GameAction::Skill0) + i));
+    }
 }
 
 void RegisterCombatScene() {

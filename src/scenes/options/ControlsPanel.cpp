@@ -169,6 +169,7 @@ template <class Mapper> Node& Page(Node& body, Image& prompt, bool controller, s
             line, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-40, 0}, .Size = {460, 96}}, "",
             {.FontSize = Theme::Sizes::Body}, "Cell");
         Text* label = Theme::ButtonLabel(cell);
+        Theme::Style(*label, Theme::TextStyle::Body); // key names read as text, in the text face
         auto& mapper = line.Add<Mapper>();
         mapper.GameAction = row.Action;
         mapper.IsDualAxis = row.DualAxis;
@@ -178,9 +179,7 @@ template <class Mapper> Node& Page(Node& body, Image& prompt, bool controller, s
         mapper.CellText = label;
         if constexpr (std::is_same_v<Mapper, GameObjects::GameOptions::JoystickControlMapItemGameObject>) {
             Image& icon =
-                Theme::Picture(cell.GetNode(),
-                               {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {24, 0}, .Size = {80, 80}},
-                               Sprite{}, "Icon");
+                Theme::Picture(cell.GetNode(), {.Anchor = {0.5F, 0.5F}, .Size = {80, 80}}, Sprite{}, "Icon");
             icon.TakesPointer = false;
             auto& picture = icon.GetNode().Add<GameObjects::JoystickMenu::JoysticButtonImageGameObject>();
             picture.InputAction = row.Action;

@@ -153,9 +153,17 @@ Engine::Sprite JoysticButtonImageGameObject::SpriteFor(const std::string& contro
 
 void JoysticButtonImageGameObject::OnCreated() {
     BaseGameObject::OnCreated();
-    Scale = GetNode().LocalScale;
+    KeepScale();
     if (Image == nullptr) {
         Image = GetNode().Get<Engine::Image>();
+    }
+}
+
+void JoysticButtonImageGameObject::KeepScale() {
+    // Once: a widget asked to hide before it woke must not take the hidden scale for its own.
+    if (!ScaleKept) {
+        Scale = GetNode().LocalScale;
+        ScaleKept = true;
     }
 }
 
@@ -169,11 +177,16 @@ void JoysticButtonImageGameObject::OnDisabled() {
 }
 
 void JoysticButtonImageGameObject::Hide() {
+    KeepScale();
     Shown = false;
     GetNode().LocalScale = {0, 0};
 }
 
 void JoysticButtonImageGameObject::SetImage() {
+    KeepScale();
+    if (Image == nullptr) {
+        Image = GetNode().Get<Engine::Image>();
+    }
     auto& helper = InputHelper::Instance();
     const std::string controller = helper.GetJoystickName(InputHelper::PLAYER_0_ID);
     if (controller.empty() || Image == nullptr) {

@@ -55,7 +55,9 @@ protected:
 
 private:
     void Hide();
+    void KeepScale();
     Engine::Vec2 Scale{1, 1};
+    bool ScaleKept = false;
     bool Shown = false;
     ScopedConnection Mappings;
 };

@@ -66,10 +66,16 @@ void InputHintGameObject::Refresh() {
 }
 
 InputHintGameObject& AddInputHint(Engine::Button& button, Simulation::Input::GameAction action) {
-    Engine::Node& node = button.GetNode();
+    return AddInputHint(button.GetNode(), action);
+}
+
+InputHintGameObject& AddInputHint(Engine::Node& node, Simulation::Input::GameAction action, bool isDualAxis,
+                                  bool isPositive) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         if (auto* existing = node.Child(i).Get<InputHintGameObject>()) {
             existing->InputAction = action;
+            existing->IsDualAxis = isDualAxis;
+            existing->IsPositive = isPositive;
             existing->Refresh();
             return *existing;
         }
@@ -90,11 +96,35 @@ InputHintGameObject& AddInputHint(Engine::Button& button, Simulation::Input::Gam
     auto& icon = picture.GetNode().Add<JoysticButtonImageGameObject>();
     auto& shown = hint.Add<InputHintGameObject>();
     shown.InputAction = action;
+    shown.IsDualAxis = isDualAxis;
+    shown.IsPositive = isPositive;
     shown.KeyBadge = &badge.GetNode();
     shown.KeyText = &text;
     shown.Icon = &icon;
     shown.Refresh();
     return shown;
+}
+
+namespace {
+Engine::Node* FindBelow(Engine::Node& node, std::string_view name) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Engine::Node& child = node.Child(i);
+        if (child.Name() == name) {
+            return &child;
+        }
+        if (Engine::Node* found = FindBelow(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void AddInputHint(Engine::Node& root, std::string_view name, Simulation::Input::GameAction action,
+                  bool isDualAxis, bool isPositive) {
+    if (Engine::Node* node = FindBelow(root, name)) {
+        AddInputHint(*node, action, isDualAxis, isPositive);
+    }
 }
 
 void AddInputHints(Engine::Node& root) {

@@ -10,6 +10,8 @@
 #include "shell/objects/BaseGameObject.h"
 #include "support/Events.h"
 
+#include <string_view>
+
 namespace Brindlemoor::Engine {
 class Button;
 class Node;
@@ -42,6 +44,12 @@ private:
 
 // Adds the hint to a button (once); returns it.
 InputHintGameObject& AddInputHint(Engine::Button& button, Simulation::Input::GameAction action);
+// The same on any control's node, for one half of a two-way action when `isDualAxis`.
+InputHintGameObject& AddInputHint(Engine::Node& node, Simulation::Input::GameAction action,
+                                  bool isDualAxis = false, bool isPositive = true);
+// The same on the first node under `root` of that name, if there is one.
+void AddInputHint(Engine::Node& root, std::string_view name, Simulation::Input::GameAction action,
+                  bool isDualAxis = false, bool isPositive = true);
 // Adds hints to every button under `root` that a button-press widget presses with its action.
 void AddInputHints(Engine::Node& root);
 
