@@ -1,8 +1,11 @@
 #include "panels/quest/ViceDetailsPanel.h"
 
 #include "engine/core/Node.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "persistence/GameWorldManager.h"
+#include "shell/widgets/Effects.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/state/GameWorld.h"
 #include "support/Extensions.h"
@@ -94,6 +97,8 @@ ViceDetailsPanelGameObject& BuildViceList(Engine::Node& parent, const Theme::Box
     auto& vices = list.Add<ViceDetailsPanelGameObject>();
     const float width = box.Size.X / static_cast<float>(columns);
     const float height = box.Size.Y / static_cast<float>(rows);
+    // The name takes one line, what the vice does up to two.
+    const float nameHeight = height / 3;
     for (int i = 0; i < columns * rows; ++i) {
         const float x = static_cast<float>(i / rows) * width;
         const float y = -static_cast<float>(i % rows) * height;
@@ -105,10 +110,33 @@ ViceDetailsPanelGameObject& BuildViceList(Engine::Node& parent, const Theme::Box
             text.FontSize = Theme::Sizes::Small;
             text.Align = Engine::TextAlign::Left;
             text.Markup = false;
+            text.VerticalAlign = Engine::TextVerticalAlign::Top;
             return text;
         };
-        vices.Names.push_back(&line(0, height * 0.5F, "ViceName" + std::to_string(i)));
-        vices.Details.push_back(&line(height * 0.5F - 4, height * 0.5F, "ViceDetail" + std::to_string(i)));
+        vices.Names.push_back(&line(0, nameHeight, "ViceName" + std::to_string(i)));
+        vices.Details.push_back(&line(nameHeight, height - nameHeight - 6, "ViceDetail" + std::to_string(i)));
+    }
+    return vices;
+}
+
+ViceDetailsPanelGameObject& BuildViceScroll(Engine::Node& parent, const Theme::Box& box, int count) {
+    Theme::ScrollArea scroll = Theme::Scroll(parent, box, "Vices");
+    scroll.View->GetNode().Add<TextScrollerGameObject>().ScrollRect = scroll.View;
+    Engine::Node& content = scroll.Content->GetNode();
+    auto& vices = content.Add<ViceDetailsPanelGameObject>();
+    for (int i = 0; i < count; ++i) {
+        const auto line = [&](std::string name) -> Engine::Text& {
+            Engine::Text& text =
+                Theme::Label(content, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Size = {box.Size.X - 20, 40}}, "",
+                             Theme::TextStyle::InkBody, std::move(name));
+            text.FontSize = Theme::Sizes::Small;
+            text.Align = Engine::TextAlign::Left;
+            text.ShrinkToFit = false;
+            text.Markup = false;
+            return text;
+        };
+        vices.Names.push_back(&line("ViceName" + std::to_string(i)));
+        vices.Details.push_back(&line("ViceDetail" + std::to_string(i)));
     }
     return vices;
 }

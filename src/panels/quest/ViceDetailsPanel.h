@@ -33,8 +33,10 @@ protected:
     void OnEnabled() override;
 };
 
-// A list of vices on parchment inside `box`: `columns` columns of `rows`, each vice its name over
-// what it does, as many as a life carries.
+// A list of vices on parchment filling `box` (whose size counts): `columns` columns of `rows`, each vice
+// its name on one line over what it does on up to two.
 ViceDetailsPanelGameObject& BuildViceList(Engine::Node& parent, const Theme::Box& box, int columns, int rows);
+// The same as one column that scrolls, for `count` vices, where the box is too small for them all.
+ViceDetailsPanelGameObject& BuildViceScroll(Engine::Node& parent, const Theme::Box& box, int count);
 
 } // namespace Brindlemoor::GameObjects
