@@ -1,9 +1,12 @@
 #include "panels/Panels.h"
 
+#include "panels/quest/StoryScreens.h"
+
 namespace Brindlemoor::Panels {
 
 void RegisterPanels() {
     // One line a panel's folder, each registering its screens and templates.
+    RegisterStoryScreens();
 }
 
 } // namespace Brindlemoor::Panels
