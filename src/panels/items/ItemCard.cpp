@@ -94,11 +94,12 @@ Engine::Color QualityColor(int quality) {
 }
 
 void ItemCardGameObject::Show(std::shared_ptr<Simulation::EquippableItem> item) {
-    Shown = std::move(item);
     if (Details != nullptr) {
-        Details->SetItem(Shown);
+        Details->SetItem(item);
+    } else {
+        Shown = std::move(item);
+        Redraw();
     }
-    Redraw();
 }
 
 void ItemCardGameObject::CompareWith(std::shared_ptr<Simulation::EquippableItem> other) {
@@ -174,6 +175,10 @@ ItemCardGameObject& BuildItemCard(Engine::Node& parent, const Theme::Box& box, I
     Engine::Node& node = panel.GetNode();
     auto& card = node.Add<ItemCardGameObject>();
     card.Details = &node.Add<CraftingPanel::ItemDetailsPanelGameObject>();
+    card.Details->ItemShown = [&card](const std::shared_ptr<Simulation::EquippableItem>& item) {
+        card.Shown = item;
+        card.Redraw();
+    };
 
     // The rarity frame: a band of the quality's colour along the top and around the picture.
     Engine::Image& band = Theme::ParchmentPanel(

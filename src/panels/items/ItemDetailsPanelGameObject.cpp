@@ -8,6 +8,9 @@ void ItemDetailsPanelGameObject::SetItem(const std::shared_ptr<Simulation::Equip
     for (ItemDisplayGameObject* display : GetNode().FindAllInDescendants<ItemDisplayGameObject>(true)) {
         display->SetItem(item);
     }
+    if (ItemShown) {
+        ItemShown(item);
+    }
 }
 
 } // namespace Brindlemoor::GameObjects::CombatScene::CraftingPanel

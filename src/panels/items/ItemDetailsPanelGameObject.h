@@ -4,6 +4,7 @@
 
 #include "shell/objects/BaseGameObject.h"
 
+#include <functional>
 #include <memory>
 
 namespace Brindlemoor::Simulation {
@@ -14,6 +15,9 @@ namespace Brindlemoor::GameObjects::CombatScene::CraftingPanel {
 
 class ItemDetailsPanelGameObject : public BaseGameObject {
 public:
+    // Told of every item handed over, after the widgets (the card redraws its frame with it).
+    std::function<void(const std::shared_ptr<Simulation::EquippableItem>&)> ItemShown;
+
     void SetItem(const std::shared_ptr<Simulation::EquippableItem>& item);
 };
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "panels/overlay/MobileOverlay.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
@@ -102,6 +103,8 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
     BuildHeroControls(canvas, hero);
     BuildMazeMap(canvas);
     BuildCombatHud(canvas, hero);
+    Panels::BuildPhoneButton(canvas,
+                             {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {250, 28}, .Size = {130, 130}});
     // Under the two cards at the top, in the sky above the fighters.
     Engine::Text& intro = Theme::Label(
         canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -320}, .Size = {900, 80}}, "",
@@ -128,6 +131,8 @@ void BuildCombatScene(Engine::Scene& scene) {
     hero.FadePanelOnlyGameObjects = &BuildStageFade(root);
     Shell::Fanfares(root);
     BuildHud(*kit.Canvas, hero);
+    // The phone covers the display and the fight while it is open.
+    Panels::BuildPhoneOverlay(*kit.Canvas);
 }
 
 void RegisterCombatScene() {
