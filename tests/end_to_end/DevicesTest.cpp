@@ -1,8 +1,8 @@
 // The game with one device alone: the mouse, a finger, the keyboard or a game controller. Each plays
 // from the first start through naming, the story, the rodent and the map into the first fight, walks
-// and attacks there, opens the options and quits. The keys and the controller reach every control
-// through the one focus; a walk of that focus reaches every control of every screen on the way; and
-// a key changed on the controls page is still changed after a restart.
+// and attacks there, crafts a weapon on the phone, opens the options and quits. The keys and the controller
+// reach every control through the one focus; a walk of that focus reaches every control of every screen on
+// the way; and a key changed on the controls page is still changed after a restart.
 
 #include "end_to_end/Driver.h"
 
@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "persistence/GameWorldManager.h"
+#include "rules/StatsManager.h"
 #include "shell/OverlayManager.h"
 #include "shell/VirtualPad.h"
 #include "shell/input/BindingStore.h"
@@ -235,6 +236,35 @@ public:
         }
     }
 
+    void OpenPhone() {
+        switch (Kind) {
+        case Device::Keyboard:
+            Game.PressKey(SDLK_TAB);
+            break;
+        case Device::Controller:
+            Pad->Press(SDL_CONTROLLER_BUTTON_BACK);
+            break;
+        default:
+            ASSERT_TRUE(Press("PhoneButton"));
+        }
+        Game.Step(30); // it slides in
+    }
+
+    // Back out of what is open: Cancel, or its close button.
+    void Back(std::string_view closeButton) {
+        switch (Kind) {
+        case Device::Keyboard:
+            Game.PressKey(SDLK_ESCAPE);
+            break;
+        case Device::Controller:
+            Pad->Press(SDL_CONTROLLER_BUTTON_B);
+            break;
+        default:
+            ASSERT_TRUE(Press(closeButton));
+        }
+        Game.Step(30);
+    }
+
     void OpenOptions() {
         switch (Kind) {
         case Device::Keyboard:
@@ -307,9 +337,22 @@ protected:
         ASSERT_NE(worlds.GameWorld->Hero->CurrentQuest, nullptr);
     }
 
-    // A step for the crafting panel, once the fight has one: open it with this device, lay a
-    // recipe and craft. Until then the journey goes on without it.
-    void Craft(Player& /*player*/) {}
+    // The phone's crafting: a weapon from the materials for one, kept, and the phone closed again.
+    void Craft(Player& player) {
+        auto& hero = *GameWorldManager::Instance().GameWorld->Hero;
+        for (const auto& material :
+             Managers::StatsManager::Instance().CraftingRecipes[Simulation::EquipSlot::Weapon].Materials) {
+            hero.GainCraftingMaterials(static_cast<int>(material.Material), material.Quantity * 2.0);
+        }
+        player.OpenPhone();
+        ASSERT_NE(Driver::FindNamed("CraftingPanel"), nullptr) << "the phone opens on its crafting";
+        ASSERT_TRUE(player.Press("Slot Weapon"));
+        ASSERT_TRUE(player.Press("CraftButton"));
+        ASSERT_TRUE(player.Press("KeepButton"));
+        EXPECT_NE(hero.GetEquippedItem(Simulation::EquipSlot::Weapon), nullptr);
+        player.Back("PhoneClose");
+        EXPECT_TRUE(Managers::OverlayManager::Instance().IsTopPanel(nullptr)) << "the phone is closed";
+    }
 
     Testing::Harness Game;
 };
@@ -435,6 +478,11 @@ TEST_F(FocusWalkTest, TheFocusReachesEveryControlOfEveryScreen) {
     ASSERT_TRUE(mouse.Press("DetailsPanel/Close"));
     ASSERT_TRUE(mouse.Press("Continue"));
     ASSERT_TRUE(Driver::WaitForScene(Game, "CombatScene"));
+    ASSERT_TRUE(mouse.Press("PhoneButton"));
+    Game.Step(30);
+    ExpectEveryControlReached("the phone's crafting");
+    ASSERT_TRUE(mouse.Press("PhoneClose"));
+    Game.Step(30);
     ASSERT_TRUE(mouse.Press("OptionsButton"));
     ExpectEveryControlReached("options in the fight");
 }

@@ -448,8 +448,14 @@ Engine::Node* ScreenFocusGameObject::FocusRoot() const {
         if (!node.IsActive()) {
             return;
         }
-        if (&node != &GetNode() && IsModalShade(node) && IsVisible(node) && !PressableUnder(node).empty()) {
-            root = &node;
+        if (&node != &GetNode() && IsModalShade(node) && IsVisible(node)) {
+            // A shade holds its panel, or lies under it beside it in one group.
+            Engine::Node* group = node.Parent();
+            if (!PressableUnder(node).empty()) {
+                root = &node;
+            } else if (group != nullptr && group != &GetNode() && !PressableUnder(*group).empty()) {
+                root = group;
+            }
         }
         for (std::size_t i = 0; i < node.ChildCount(); ++i) {
             visit(node.Child(i));
