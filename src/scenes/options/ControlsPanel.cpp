@@ -50,6 +50,10 @@ void ControlsPanelGameObject::Open() {
     }
     panel->GetNode().SetActive(true);
     panel->ShowPage(false);
+    // A name being typed has set the letter keys aside; here they are bound and rebound as they are.
+    auto& helper = Managers::InputHelper::Instance();
+    panel->ResumeTextEntry = helper.IsTextEntryActive();
+    helper.EndTextEntry();
     if (panel->MainPanel != nullptr) {
         Managers::OverlayManager::Instance().OpenPanel(panel->MainPanel, true);
     }
@@ -72,6 +76,10 @@ void ControlsPanelGameObject::Close() {
         Managers::OverlayManager::Instance().ClosePanel(MainPanel, false);
     }
     GetNode().SetActive(false);
+    if (ResumeTextEntry) {
+        ResumeTextEntry = false;
+        Managers::InputHelper::Instance().BeginTextEntry();
+    }
 }
 
 void ControlsPanelGameObject::OnFrame(const Engine::FrameTime& /*time*/) {

@@ -18,6 +18,8 @@ public:
     Engine::Image* MainPanel = nullptr;
     Engine::Node* KeyboardPage = nullptr;
     Engine::Node* ControllerPage = nullptr;
+    // Typing was under way when the page opened, and goes on when it closes.
+    bool ResumeTextEntry = false;
 
     // Makes the scene's controls page if it has none, shows it and puts it on top.
     static void Open();
