@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -393,7 +394,8 @@ protected:
 
     // From every control the focus reaches, pushes each way with real keys: together the pushes
     // must reach every control of the screen's top.
-    void ExpectEveryControlReached(const std::string& screen) {
+    void ExpectEveryControlReached(const std::string& screen,
+                                   std::initializer_list<std::string_view> among = {}) {
         auto* focus = ScreenFocusGameObject::OfScene();
         ASSERT_NE(focus, nullptr) << screen;
         Game.PressKey(SDLK_DOWN); // shows the focus
@@ -423,6 +425,13 @@ protected:
                 }
             }
         }
+        // The way back of a panel is among what the focus ranges over.
+        for (const std::string_view name : among) {
+            EXPECT_TRUE(
+                std::any_of(reached.begin(), reached.end(),
+                            [name](const Engine::Selectable* c) { return c->GetNode().Name() == name; }))
+                << screen << ": " << name << " not reached";
+        }
         for (const Engine::Selectable* control : controls) {
             EXPECT_TRUE(reached.contains(control))
                 << screen << ": " << control->GetNode().Name() << " not reached";
@@ -441,14 +450,14 @@ TEST_F(FocusWalkTest, TheFocusReachesEveryControlOfEveryScreen) {
     Game.Step(2);
     ExpectEveryControlReached("main menu");
     ASSERT_TRUE(mouse.Press("Options"));
-    ExpectEveryControlReached("options");
+    ExpectEveryControlReached("options", {"Close", "ChangeControls"});
     ASSERT_TRUE(mouse.Press("ChangeControls"));
-    ExpectEveryControlReached("controls");
+    ExpectEveryControlReached("controls", {"Close", "KeyboardTab", "Cell"});
     ASSERT_TRUE(mouse.Press("ControlsPanel/Close"));
     ASSERT_TRUE(mouse.Press("OptionsPanel/Close"));
     ASSERT_TRUE(mouse.Press("Play"));
     ASSERT_TRUE(Driver::WaitForScene(Game, "SelectSaveGameScene"));
-    ExpectEveryControlReached("save slots");
+    ExpectEveryControlReached("save slots", {"Back", "Choose"});
     ASSERT_TRUE(mouse.Press("Slot1"));
     ASSERT_TRUE(mouse.Press("Choose"));
     ASSERT_TRUE(Driver::WaitForScene(Game, "NameCharacterScene"));
@@ -474,13 +483,13 @@ TEST_F(FocusWalkTest, TheFocusReachesEveryControlOfEveryScreen) {
     ASSERT_TRUE(Driver::WaitForScene(Game, "QuestSelectScene"));
     ExpectEveryControlReached("map");
     ASSERT_TRUE(mouse.Press("Icon0"));
-    ExpectEveryControlReached("quest letter");
+    ExpectEveryControlReached("quest letter", {"Close"});
     ASSERT_TRUE(mouse.Press("DetailsPanel/Close"));
     ASSERT_TRUE(mouse.Press("Continue"));
     ASSERT_TRUE(Driver::WaitForScene(Game, "CombatScene"));
     ASSERT_TRUE(mouse.Press("PhoneButton"));
     Game.Step(30);
-    ExpectEveryControlReached("the phone's crafting");
+    ExpectEveryControlReached("the phone's crafting", {"PhoneClose", "Slot Weapon"});
     ASSERT_TRUE(mouse.Press("PhoneClose"));
     Game.Step(30);
     ASSERT_TRUE(mouse.Press("OptionsButton"));

@@ -367,13 +367,14 @@ bool CanBePressed(const Selectable& control) {
 }
 
 // A full-screen image that takes the pointer: what a modal panel lays over the screen below it.
-bool IsModalShade(const Engine::Node& node) {
+bool IsModalShade(const Engine::Node& node, const Rect& screen) {
     const auto* image = node.Get<Engine::Image>();
     const auto* rect = node.Get<Engine::UiRect>();
     if (image == nullptr || rect == nullptr || !image->TakesPointer || image->Tint.A <= 0) {
         return false;
     }
-    return rect->AnchorMin() == Vec2{0, 0} && rect->AnchorMax() == Vec2{1, 1};
+    const Rect bounds = rect->CanvasBounds();
+    return bounds.Width >= screen.Width - 1 && bounds.Height >= screen.Height - 1;
 }
 
 std::vector<Selectable*> PressableUnder(const Engine::Node& root) {
@@ -443,12 +444,14 @@ Engine::Selectable* ScreenFocusGameObject::Focused() const {
 
 Engine::Node* ScreenFocusGameObject::FocusRoot() const {
     Engine::Node* root = &GetNode();
+    const auto* canvas = GetNode().Get<Engine::UiRect>();
+    const Rect screen = canvas == nullptr ? Rect{} : canvas->CanvasBounds();
     // The last modal in drawing order is on top.
     const std::function<void(Engine::Node&)> visit = [&](Engine::Node& node) {
         if (!node.IsActive()) {
             return;
         }
-        if (&node != &GetNode() && IsModalShade(node) && IsVisible(node)) {
+        if (&node != &GetNode() && IsModalShade(node, screen) && IsVisible(node)) {
             // A shade holds its panel, or lies under it beside it in one group.
             Engine::Node* group = node.Parent();
             if (!PressableUnder(node).empty()) {
