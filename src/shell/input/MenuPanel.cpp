@@ -567,7 +567,7 @@ bool ScreenFocusGameObject::Move(Engine::Vec2 direction) {
         }
         best = controls[static_cast<std::size_t>(next)];
     }
-    Theme::PlayUiSound("Move");
+    Theme::PlayUiSound("NameKey");
     Focus(best);
     return true;
 }
