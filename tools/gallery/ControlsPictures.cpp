@@ -67,6 +67,35 @@ void PadPage(const std::string& name, VirtualPad::Model model) {
 }
 
 [[maybe_unused]] const bool Registered = [] {
+    // The menu and the naming board with the keys' focus on them.
+    Screen("main_menu_keys", [](Harness& game, Kept&) {
+        if (!Driver::Boot(game) || !Driver::ClickNamed(game, "StartButton") ||
+            !Driver::WaitForScene(game, "MainMenuScene")) {
+            return false;
+        }
+        game.Click({-600, 300});
+        game.Step(30);
+        game.PressKey(SDLK_DOWN);
+        return true;
+    });
+    Screen("naming_pad", [](Harness& game, Kept& kept) {
+        if (!Driver::Boot(game) || !Driver::ClickNamed(game, "StartButton") ||
+            !Driver::WaitForScene(game, "MainMenuScene")) {
+            return false;
+        }
+        game.Click({-600, 300});
+        game.Step(30);
+        if (!Driver::ClickNamed(game, "Play") || !Driver::WaitForScene(game, "SelectSaveGameScene") ||
+            !Driver::ClickNamed(game, "Choose") || !Driver::WaitForScene(game, "NameCharacterScene")) {
+            return false;
+        }
+        auto pad = std::make_shared<VirtualPad>(game, VirtualPad::DualShock4);
+        pad->Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        pad->Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        pad->Press(SDL_CONTROLLER_BUTTON_A);
+        kept = pad;
+        return true;
+    });
     // The options with the keys' focus on them: the close button shows its key.
     Screen("options_keys", [](Harness& game, Kept&) {
         if (!ToOptions(game)) {

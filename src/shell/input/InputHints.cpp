@@ -127,10 +127,21 @@ void AddInputHint(Engine::Node& root, std::string_view name, Simulation::Input::
     }
 }
 
+bool IsBackButtonName(std::string_view name) {
+    return name == "Back" || name == "Close" || name == "No" || name == "Cancel";
+}
+
 void AddInputHints(Engine::Node& root) {
     for (auto* widget : root.FindAllInDescendants<DoSomethingOnButtonPressGameObject>(true)) {
         if (auto* button = widget->GetNode().Get<Engine::Button>()) {
             AddInputHint(*button, widget->InputAction);
+        }
+    }
+    // The ways back that Cancel presses.
+    for (auto* button : root.FindAllInDescendants<Engine::Button>(true)) {
+        if (IsBackButtonName(button->GetNode().Name()) &&
+            button->GetNode().FindInDescendants<InputHintGameObject>(true) == nullptr) {
+            AddInputHint(*button, Simulation::Input::GameAction::Cancel);
         }
     }
 }

@@ -50,7 +50,10 @@ InputHintGameObject& AddInputHint(Engine::Node& node, Simulation::Input::GameAct
 // The same on the first node under `root` of that name, if there is one.
 void AddInputHint(Engine::Node& root, std::string_view name, Simulation::Input::GameAction action,
                   bool isDualAxis = false, bool isPositive = true);
-// Adds hints to every button under `root` that a button-press widget presses with its action.
+// Adds hints to every button under `root` that a button-press widget presses with its action, and
+// the Cancel hint to its ways back.
 void AddInputHints(Engine::Node& root);
+// The names of the buttons that Cancel presses where a screen has no Cancel widget of its own.
+[[nodiscard]] bool IsBackButtonName(std::string_view name);
 
 } // namespace Brindlemoor::GameObjects::JoystickMenu

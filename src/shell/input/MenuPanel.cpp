@@ -624,7 +624,7 @@ bool ScreenFocusGameObject::GoBack(Engine::Node& root) {
     for (Selectable* control : PressableUnder(root)) {
         const std::string& name = control->GetNode().Name();
         auto* button = dynamic_cast<Engine::Button*>(control);
-        if (button != nullptr && (name == "Back" || name == "Close" || name == "No" || name == "Cancel")) {
+        if (button != nullptr && IsBackButtonName(name)) {
             button->Invoke();
             return true;
         }
