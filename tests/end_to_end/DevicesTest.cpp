@@ -449,6 +449,10 @@ TEST_F(FocusWalkTest, TheFocusReachesEveryControlOfEveryScreen) {
     mouse.SkipIntro();
     Game.Step(2);
     ExpectEveryControlReached("main menu");
+    Game.PressKey(SDLK_F1);
+    ExpectEveryControlReached("help", {"HelpClose"});
+    Game.PressKey(SDLK_ESCAPE);
+    ASSERT_EQ(Driver::FindNamed("HelpClose"), nullptr) << "Cancel closes the help";
     ASSERT_TRUE(mouse.Press("Options"));
     ExpectEveryControlReached("options", {"Close", "ChangeControls"});
     ASSERT_TRUE(mouse.Press("ChangeControls"));
