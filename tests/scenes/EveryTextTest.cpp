@@ -266,6 +266,19 @@ TEST_F(EveryTextTest, EveryItemOfEveryPictureWithItsBonusesAndStory) {
                     return Shown(*widget);
                 });
             }
+            // A plain name in every wording its quality has.
+            if (TranslationChoice* wording = item->NameTranslationState->GetChoice("Item_Name")) {
+                const auto& wordings = Texts().FindCategory("ITEMS")->Records.Find("Item_Name")->Values;
+                const auto count =
+                    static_cast<int>(wordings.at(static_cast<std::size_t>(wording->EntryIndex)).Texts.size());
+                for (int variant = 0; variant < count; ++variant) {
+                    wording->ValueIndex = variant;
+                    Check(Cat(where, " wording ", std::to_string(variant)), [&] {
+                        name.SetItem(item);
+                        return Shown(name);
+                    });
+                }
+            }
             if (!item->SecondaryBonuses.empty() || !item->SpecialEffects.empty()) {
                 Check(Cat(where, " extras"), [&] {
                     secondary.SetItem(item);
@@ -397,6 +410,14 @@ TEST_F(EveryTextTest, TheStoryFromOpeningToEveryEnding) {
             Check(Cat(EnumName(rodent), " story"), [&] { return story.TranslateHeroStory(*hero); });
         }
     }
+}
+
+TEST_F(EveryTextTest, TheCreditsScroll) {
+    Open("CreditsScene");
+    // The credits are the scene's own text, not a lookup: the libraries' names keep their underscores.
+    const std::string credits = TextAt("Band/Clip/Names");
+    EXPECT_FALSE(credits.empty());
+    EXPECT_EQ(credits.find_first_of("{}@"), std::string::npos) << credits;
 }
 
 TEST_F(EveryTextTest, TutorialManualAndDiaryPagesLineByLine) {
