@@ -421,11 +421,17 @@ TEST_F(EveryTextTest, TheCreditsScroll) {
 }
 
 TEST_F(EveryTextTest, TutorialManualAndDiaryPagesLineByLine) {
-    const TranslationCategory* tutorials = Texts().FindCategory("TUTORIALS");
-    ASSERT_NE(tutorials, nullptr);
-    const TranslationRecord* pages = tutorials->Records.Find("TutorialTexts");
+    const TranslationCategory* category = Texts().FindCategory("TUTORIALS");
+    ASSERT_NE(category, nullptr);
+    const TranslationRecord* pages = category->Records.Find("TutorialTexts");
     ASSERT_NE(pages, nullptr);
-    for (const auto& item : Managers::TutorialManager::Instance().TutorialItems) {
+    // The start-up makes the triggers; a test that comes first makes them as it would.
+    auto& tutorials = Managers::TutorialManager::Instance();
+    if (tutorials.TutorialItems.empty()) {
+        tutorials.CreateTutorialItems();
+    }
+    ASSERT_EQ(tutorials.TutorialItems.size(), 18U);
+    for (const auto& item : tutorials.TutorialItems) {
         ASSERT_LT(static_cast<std::size_t>(item->Index), pages->Values.size());
         const auto& lines = pages->Values[static_cast<std::size_t>(item->Index)].Texts;
         for (std::size_t line = 0; line < lines.size(); ++line) {
