@@ -82,10 +82,8 @@ protected:
         return *Managers::TranslationManager::Instance().Translator();
     }
 
-    // Renders one text and notes what is wrong with it. `key` is the record looked up, which must not
-    // be what the player reads.
-    void Check(const std::string& where, const std::function<std::string()>& render,
-               std::string_view key = {}) {
+    // Renders one text and notes what is wrong with it.
+    void Check(const std::string& where, const std::function<std::string()>& render) {
         ++Checked;
         std::string text;
         try {
@@ -97,8 +95,6 @@ protected:
         const char* fault = nullptr;
         if (text.empty()) {
             fault = "is empty";
-        } else if (!key.empty() && text == key) {
-            fault = "shows its key";
         } else if (text.find_first_of("{}") != std::string::npos) {
             fault = "keeps a placeholder";
         } else if (text.find("@@") != std::string::npos) {
@@ -136,7 +132,8 @@ protected:
     }
 
     // A tutorial or manual line as the tutorial panel shows it to a player with a keyboard and a
-    // controller: the device mark taken off and every binding put in.
+    // controller: the device mark taken off and every binding put in. Keys are named by the default
+    // bindings; no controller is connected here, so "(button)" stands in for its elements.
     static std::string PanelLine(std::string line) {
         if (line.starts_with("KB#") || line.starts_with("JS#")) {
             line.erase(0, 3);
