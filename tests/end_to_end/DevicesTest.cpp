@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -509,6 +510,18 @@ TEST_F(FocusWalkTest, AKeyChangedWithTheKeyboardAloneStaysChangedAfterARestart) 
     Game.Step(2);
     ASSERT_TRUE(keys.Press("Options"));
     ASSERT_TRUE(keys.Press("ChangeControls"));
+    // Asked and left to wait, the row gives up after five seconds and keeps the key it had.
+    const auto stored = Game.DataDirectory() / "controlsettings";
+    ASSERT_TRUE(keys.Press("KeyboardPage/Row4/Cell"));
+    ASSERT_NE(Driver::FindNamed("PleaseSelect"), nullptr);
+    Game.Step(4 * 60);
+    EXPECT_NE(Driver::FindNamed("PleaseSelect"), nullptr) << "still waiting";
+    Game.Step(80);
+    EXPECT_EQ(Driver::FindNamed("PleaseSelect"), nullptr);
+    EXPECT_EQ(InputHelper::Instance().GetKeyTextForAction(0, ActionId(GameAction::Attack), false, false),
+              "Space");
+    EXPECT_FALSE(std::filesystem::exists(stored)) << "nothing saved";
+
     // The attack's row: the key asked for is the next one pressed.
     ASSERT_TRUE(keys.Press("KeyboardPage/Row4/Cell"));
     ASSERT_NE(Driver::FindNamed("PleaseSelect"), nullptr) << "the page asks for a key";
