@@ -111,6 +111,11 @@ const Registration CityDay = JunctionPicture("fight_City_day", QuestLocation::Ci
 const Registration CityDusk = JunctionPicture("fight_City_dusk", QuestLocation::City, TimeOfDay::Dusk);
 const Registration CityNight = JunctionPicture("fight_City_night", QuestLocation::City, TimeOfDay::Midnight);
 const Registration CityStreet = FightPicture("fight_City_street", QuestLocation::City, TimeOfDay::SunSet);
+const Registration JungleDay = JunctionPicture("fight_Jungle_day", QuestLocation::Jungle, TimeOfDay::MidDay);
+const Registration JungleDusk = JunctionPicture("fight_Jungle_dusk", QuestLocation::Jungle, TimeOfDay::Dusk);
+const Registration JungleNight =
+    JunctionPicture("fight_Jungle_night", QuestLocation::Jungle, TimeOfDay::Midnight);
+const Registration JunglePath = FightPicture("fight_Jungle_path", QuestLocation::Jungle, TimeOfDay::SunRise);
 
 } // namespace
 } // namespace Brindlemoor::Gallery
