@@ -1,6 +1,8 @@
 #include "panels/quest/ScreenKit.h"
 
 #include "engine/core/Node.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
 #include "shell/input/MenuPanel.h"
 
@@ -12,6 +14,12 @@ QuietBuild::QuietBuild(Engine::Node& screen) : Screen(screen), WasActive(screen.
 
 QuietBuild::~QuietBuild() {
     Screen.SetActive(WasActive);
+}
+
+void KeepClearOfEdge(const Theme::ScrollArea& area) {
+    if (auto* column = area.Content->GetNode().Get<Engine::ColumnLayout>()) {
+        column->Inset.Right = 48;
+    }
 }
 
 void ScreenMenu(Engine::Node& node, const std::vector<Engine::Button*>& buttons, bool isRow) {
