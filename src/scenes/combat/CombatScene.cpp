@@ -23,6 +23,7 @@
 #include "panels/faces/FacePanel.h"
 #include "panels/faces/FacePanelLayout.h"
 #include "panels/quest/ViceDetailsPanel.h"
+#include "panels/overlay/MobileOverlay.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "scenes/help/HelpOverlay.h"
 #include "shell/SceneKit.h"
@@ -129,6 +130,8 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
     if (parts.GiverFace != nullptr) {
         *giverFace = &GameObjects::BuildFacePanel(*parts.GiverFace, {.Stretch = true});
     }
+    Panels::BuildPhoneButton(canvas,
+                             {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {250, 28}, .Size = {130, 130}});
     // Under the two cards at the top, in the sky above the fighters.
     Engine::Text& intro = Theme::Label(
         canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -320}, .Size = {900, 80}}, "",
@@ -165,6 +168,8 @@ void BuildCombatScene(Engine::Scene& scene) {
     hero.FadePanelOnlyGameObjects = &BuildStageFade(root);
     Shell::Fanfares(root);
     BuildHud(*kit.Canvas, hero);
+    // The phone covers the display and the fight while it is open.
+    Panels::BuildPhoneOverlay(*kit.Canvas);
 }
 
 void RegisterCombatScene() {
