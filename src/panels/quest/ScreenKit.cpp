@@ -4,7 +4,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
-#include "shell/input/MenuPanel.h"
+#include "panels/overlay/MobileOverlay.h"
 
 namespace Brindlemoor::Panels {
 
@@ -22,14 +22,10 @@ void KeepClearOfEdge(const Theme::ScrollArea& area) {
     }
 }
 
-void ScreenMenu(Engine::Node& node, const std::vector<Engine::Button*>& buttons, bool isRow) {
-    using namespace GameObjects::JoystickMenu;
-    auto& menu = node.Add<MenuPanelContainerGameObject>();
+void MakeSelectable(const std::vector<Engine::Button*>& buttons) {
     for (Engine::Button* button : buttons) {
-        menu.MenuObjects.push_back(&button->GetNode().Add<MenuPanelItemGameObject>());
+        MakeSelectable(button->GetNode());
     }
-    menu.AreMenuItemsVertical = !isRow;
-    node.Add<MenuInputGameObject>().Menu = &menu;
 }
 
 } // namespace Brindlemoor::Panels

@@ -30,7 +30,7 @@ private:
 // than it was measured.
 void KeepClearOfEdge(const Theme::ScrollArea& area);
 
-// Makes the buttons a controller menu of `node`, in the order given, a row or a column.
-void ScreenMenu(Engine::Node& node, const std::vector<Engine::Button*>& buttons, bool isRow);
+// Makes the buttons selectable by the phone's controller menu.
+void MakeSelectable(const std::vector<Engine::Button*>& buttons);
 
 } // namespace Brindlemoor::Panels

@@ -68,7 +68,7 @@ void BuildKingStoryScreen(Engine::Node& screen) {
     next.AddListener([&panel] { panel.ChangePage(1); });
     panel.PrevButton = &previous;
     panel.NextButton = &next;
-    ScreenMenu(book, {&previous, &next}, true);
+    MakeSelectable({&previous, &next});
 }
 
 } // namespace Brindlemoor::Panels

@@ -22,8 +22,8 @@
 #include "engine/ui/Widgets.h"
 #include "panels/faces/FacePanel.h"
 #include "panels/faces/FacePanelLayout.h"
-#include "panels/quest/ViceDetailsPanel.h"
 #include "panels/overlay/MobileOverlay.h"
+#include "panels/quest/ViceDetailsPanel.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "scenes/help/HelpOverlay.h"
 #include "shell/SceneKit.h"
@@ -146,7 +146,7 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
                  {"Text_Help_Fight_Skills",
                   {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {-40, 180}, .Size = {560, 150}}},
                  {"Text_Help_Fight_Phone",
-                  {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-40, -400}, .Size = {480, 170}}}});
+                  {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {150, 190}, .Size = {460, 170}}}});
 }
 
 } // namespace
