@@ -70,7 +70,7 @@ TEST_F(FightStoryPartsTest, HelpOpensOverThePausedFightWithItsNotesAndClosesAgai
             ++notes;
         }
     });
-    EXPECT_EQ(notes, 5);
+    EXPECT_EQ(notes, 6);
     ASSERT_NE(Driver::FindNamed("HelpPanel"), nullptr);
     const std::string walk =
         Managers::TranslationManager::Instance().Translator()->Translate("UI", "Text_Help_Fight_Walk");
