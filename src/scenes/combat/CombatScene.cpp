@@ -140,7 +140,7 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
     // The fight's help: notes beside the walk arrows, the turn, the attack ring, the skills, the hero's
     // health and the phone.
     HelpOverlay(canvas, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 40}, .Size = {110, 110}},
-                {{"Text_Help_Fight_Walk", {.Offset = {-560, -60}, .Size = {480, 190}}},
+                {{"Text_Help_Fight_Walk", {.Offset = {-560, -20}, .Size = {480, 190}}},
                  {"Text_Help_Fight_Turn", {.Offset = {0, 210}, .Size = {560, 170}}},
                  {"Text_Help_Fight_Attack",
                   {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-40, 330}, .Size = {480, 200}}},
@@ -149,7 +149,7 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
                  {"Text_Help_Fight_Retreat",
                   {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -250}, .Size = {560, 190}}},
                  {"Text_Help_Fight_Phone",
-                  {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {150, 190}, .Size = {460, 170}}}});
+                  {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 190}, .Size = {540, 210}}}});
 }
 
 } // namespace
