@@ -6,9 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "panels/faces/FacePanel.h"
+#include "panels/overlay/MobileOverlay.h"
 #include "persistence/AppStateManager.h"
 #include "persistence/GameWorldManager.h"
 #include "shell/OverlayManager.h"
+#include "shell/input/MenuPanel.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
@@ -17,6 +19,8 @@
 #include "translation/TranslationManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Brindlemoor::Testing {
 namespace {
@@ -109,6 +113,24 @@ TEST_F(FightStoryPartsTest, QuestPanelListsTheLifesVicesAndTheVictoryPanelShowsT
     EXPECT_EQ(face->Face->Race, giver->Face.Race);
     EXPECT_EQ(face->Face->Parts.size(), giver->Face.Parts.size());
     Managers::OverlayManager::Instance().ClosePanel(victory->Get<Engine::Image>(), true);
+}
+
+TEST_F(FightStoryPartsTest, TheStoryScreensControlsJoinThePhonesControllerMenu) {
+    auto* phone = GameObjects::MobileOverlayScreenContainerGameObject::Find();
+    ASSERT_NE(phone, nullptr);
+    phone->Open();
+    Game().Step(2);
+    phone->Open(Panels::PhoneScreen::Challenges);
+    Game().Step(5);
+    ASSERT_EQ(phone->CurrentScreen(), Panels::PhoneScreen::Challenges);
+    const auto& items = phone->Menu->MenuObjects;
+    const auto holds = [&items](std::string_view name) {
+        return std::any_of(items.begin(), items.end(),
+                           [name](const auto* item) { return item->GetNode().Name() == name; });
+    };
+    EXPECT_TRUE(holds("PreviousPage"));
+    EXPECT_TRUE(holds("NextPage"));
+    phone->Close();
 }
 
 } // namespace
