@@ -22,8 +22,8 @@
 #include "engine/ui/Widgets.h"
 #include "panels/faces/FacePanel.h"
 #include "panels/faces/FacePanelLayout.h"
-#include "panels/quest/ViceDetailsPanel.h"
 #include "panels/overlay/MobileOverlay.h"
+#include "panels/quest/ViceDetailsPanel.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "scenes/help/HelpOverlay.h"
 #include "shell/SceneKit.h"
@@ -137,16 +137,19 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
         canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -320}, .Size = {900, 80}}, "",
         Theme::TextStyle::Title, "LocationIntro");
     intro.GetNode().Add<LocationIntroGameObject>().Text = &intro;
-    // The fight's help: notes beside the walk arrows, the turn, the attack ring, the skills and the phone.
+    // The fight's help: notes beside the walk arrows, the turn, the attack ring, the skills, the hero's
+    // health and the phone.
     HelpOverlay(canvas, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 40}, .Size = {110, 110}},
-                {{"Text_Help_Fight_Walk", {.Offset = {-560, 40}, .Size = {480, 190}}},
-                 {"Text_Help_Fight_Turn", {.Offset = {0, 210}, .Size = {520, 150}}},
+                {{"Text_Help_Fight_Walk", {.Offset = {-560, -20}, .Size = {480, 190}}},
+                 {"Text_Help_Fight_Turn", {.Offset = {0, 210}, .Size = {560, 170}}},
                  {"Text_Help_Fight_Attack",
-                  {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-40, 330}, .Size = {460, 170}}},
+                  {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-40, 330}, .Size = {480, 200}}},
                  {"Text_Help_Fight_Skills",
-                  {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {-40, 180}, .Size = {560, 150}}},
+                  {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {-40, 180}, .Size = {600, 170}}},
+                 {"Text_Help_Fight_Retreat",
+                  {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -250}, .Size = {560, 190}}},
                  {"Text_Help_Fight_Phone",
-                  {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-40, -400}, .Size = {480, 170}}}});
+                  {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 190}, .Size = {540, 210}}}});
 }
 
 } // namespace
