@@ -114,7 +114,7 @@ void BuildSymbolsScreen(Engine::Node& screen) {
     auto& chooser = chooserNode.Add<SymbolPanelGameObject>();
 
     // The item being socketed, on a card with the arrows to the other worn items and relics.
-    constexpr Engine::Vec2 CardSize{580, 470};
+    constexpr Engine::Vec2 CardSize{580, 420};
     Engine::Text& none = Theme::Label(
         chooserNode,
         {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {Margin, -Margin}, .Size = {CardSize.X, CardSize.Y}},
@@ -180,7 +180,7 @@ void BuildSymbolsScreen(Engine::Node& screen) {
                                              {.Anchor = {0, 1},
                                               .Pivot = {0, 1},
                                               .Offset = {detailsLeft, -176},
-                                              .Size = {bookWidth - detailsLeft - 24, 380}},
+                                              .Size = {bookWidth - detailsLeft - 24, 330}},
                                              "RecipeDetails");
     auto& details = detailsNode.Add<SymbolRecipeDetailsPanelGameObject>();
     details.NameText = &Theme::Label(
@@ -192,7 +192,7 @@ void BuildSymbolsScreen(Engine::Node& screen) {
     details.NameText->Markup = false;
     details.StatsText = &Theme::Label(
         detailsNode,
-        {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, -70}, .Size = {bookWidth - detailsLeft - 24, 310}},
+        {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, -70}, .Size = {bookWidth - detailsLeft - 24, 260}},
         "", Theme::TextStyle::InkBody, "Stats");
     details.StatsText->FontSize = Theme::Sizes::Small;
     details.StatsText->ShrinkToFit = true;
