@@ -256,9 +256,6 @@ ItemCardGameObject& BuildItemCard(Engine::Node& parent, const Theme::Box& box, I
     column.Get<Engine::ColumnLayout>()->Spacing = 10;
     column.Get<Engine::ColumnLayout>()->Inset = {.Left = 12, .Right = 12, .Top = 4, .Bottom = 12};
 
-    ColumnText(column, "Bonuses", Theme::TextStyle::Body).GetNode().Add<ItemStatsTextGameObject>();
-    ColumnText(column, "SecondaryBonuses", Theme::TextStyle::Small).GetNode().Add<CardSecondaryBonusText>();
-
     // The sockets, one click anywhere on the row to take out the last loose rune.
     Engine::Node& sockets = column.AddChild("Sockets");
     Theme::Place(sockets, {.Size = {box.Size.X - 64, 84}});
@@ -283,6 +280,8 @@ ItemCardGameObject& BuildItemCard(Engine::Node& parent, const Theme::Box& box, I
         socket.SetActive(false);
     }
     card.Sockets = &socketPanel;
+    ColumnText(column, "Bonuses", Theme::TextStyle::Body).GetNode().Add<ItemStatsTextGameObject>();
+    ColumnText(column, "SecondaryBonuses", Theme::TextStyle::Small).GetNode().Add<CardSecondaryBonusText>();
 
     Engine::Text& recipe = ColumnText(column, "RecipeBonuses", Theme::TextStyle::Small);
     recipe.Tint = Theme::Colors::BrassLight;

@@ -45,10 +45,14 @@ SymbolInventoryButtonGameObject& RuneButton(Engine::Node& content) {
     rune.NameText->VerticalAlign = Engine::TextVerticalAlign::Middle;
     rune.NameText->OutlineWidth = 3;
     rune.AmountText =
-        &Theme::Label(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {14, 6}, .Size = {90, 44}}, "",
+        &Theme::Label(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {10, 6}, .Size = {162, 44}}, "",
                       Theme::TextStyle::Number, "Amount");
+    rune.AmountText->FontSize = Theme::Sizes::Small;
+    rune.AmountText->Wrap = false;
+    rune.AmountText->ShrinkToFit = true;
+    rune.AmountText->MinFontSize = Theme::Sizes::Small;
     rune.CraftText =
-        &Theme::Label(node, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-14, 6}, .Size = {70, 44}}, "",
+        &Theme::Label(node, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-8, -4}, .Size = {52, 44}}, "",
                       Theme::TextStyle::Number, "Cost");
     rune.CraftText->Align = Engine::TextAlign::Right;
     rune.CraftText->OutlineWidth = 3;
