@@ -126,11 +126,21 @@ TEST_F(CraftingTest, CraftsWithASymbolKeepsTheItemAndCompletesARecipe) {
     Click("Tab1");
     EXPECT_EQ(Phone().CurrentScreen(), Panels::PhoneScreen::Symbols);
     const double before = Stats();
+    // A loose rune comes back out with a click on the sockets.
+    const RuneCategory first = recipe->RuneOrder.front();
+    Click("RuneStrip/Rune " + std::string(EnumName(first)));
+    ASSERT_EQ(crafted->RunesInserted.size(), 1U);
+    Click("ItemCard/Sockets");
+    EXPECT_TRUE(crafted->RunesInserted.empty());
+    EXPECT_EQ(World().RuneInventories[first], 1);
     for (RuneCategory rune : recipe->RuneOrder) {
         Click("RuneStrip/Rune " + std::string(EnumName(rune)));
     }
     EXPECT_EQ(crafted->RunesInserted, recipe->RuneOrder);
     EXPECT_EQ(crafted->CompletedRecipe(), recipe);
+    // A completed recipe keeps its runes when its sockets are clicked.
+    Click("ItemCard/Sockets");
+    EXPECT_EQ(crafted->RunesInserted, recipe->RuneOrder);
     const double after = Stats();
     EXPECT_NE(before, after);
 
@@ -204,6 +214,37 @@ TEST_F(CraftingTest, ThePhoneSlidesRoundItsRingAndReopensWhereItWasLeft) {
     EXPECT_EQ(Phone().TabDisplayText1->Content(), "Manual");
     Phone().Open(Panels::PhoneScreen::Symbols);
     EXPECT_EQ(Phone().CurrentScreen(), Panels::PhoneScreen::Symbols);
+}
+
+TEST_F(CraftingTest, TheKeyboardOpensSlidesAndPressesThePhonesControls) {
+    Game().PressKey(SDLK_TAB);
+    ASSERT_TRUE(Phone().IsOpen());
+    Game().PressKey(SDLK_e);
+    Game().Step(30);
+    EXPECT_EQ(Phone().CurrentScreen(), Panels::PhoneScreen::Equipment);
+    Game().PressKey(SDLK_RIGHTBRACKET);
+    EXPECT_EQ(Phone().CurrentScreen(), Panels::PhoneScreen::Relics);
+    Game().PressKey(SDLK_q);
+    Game().Step(30);
+    EXPECT_EQ(Phone().CurrentScreen(), Panels::PhoneScreen::Crafting);
+    // The menu runs down the phone's controls to the first slot button, and Return presses it.
+    const auto selected = [] {
+        const auto* item = Phone().Menu->Selected;
+        return item == nullptr || !Phone().Menu->IsActive ? std::string() : item->GetNode().Name();
+    };
+    for (int i = 0; i < 8 && selected() != "Slot Weapon"; ++i) {
+        Game().KeyDown(SDLK_DOWN);
+        Game().Step();
+        Game().KeyUp(SDLK_DOWN);
+        Game().Step(20);
+    }
+    ASSERT_EQ(selected(), "Slot Weapon");
+    Game().PressKey(SDLK_RETURN);
+    EXPECT_TRUE(Panel().EquipSlotSelected);
+    EXPECT_EQ(Panel().SelectedEquipSlot, EquipSlot::Weapon);
+    Game().PressKey(SDLK_ESCAPE);
+    EXPECT_FALSE(Phone().IsOpen());
+    EXPECT_FALSE(World().IsPaused);
 }
 
 } // namespace
