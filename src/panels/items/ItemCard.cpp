@@ -182,7 +182,7 @@ ItemCardGameObject& BuildItemCard(Engine::Node& parent, const Theme::Box& box, I
 
     // The rarity frame: a band of the quality's colour along the top and around the picture.
     Engine::Image& band = Theme::ParchmentPanel(
-        node, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -10}, .Size = {box.Size.X - 20, 14}},
+        node, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, options.Caption.empty() ? -10.0F : -30.0F}, .Size = {box.Size.X - 20, 14}},
         "QualityBand");
     band.Shadow.reset();
     band.TakesPointer = false;
@@ -292,6 +292,13 @@ ItemCardGameObject& BuildItemCard(Engine::Node& parent, const Theme::Box& box, I
     story.Tint = Engine::Color{0.85F, 0.78F, 0.7F, 1};
     story.Markup = false;
     story.GetNode().Add<ItemStoryTextGameObject>();
+
+    // Read first: what the item gives and how that compares with the worn one, then its sockets.
+    if (Engine::Node* bonuses = column.Find("Bonuses")) {
+        bonuses->SetSiblingIndex(0);
+    }
+    card.Comparison->GetNode().SetSiblingIndex(1);
+    sockets.SetSiblingIndex(2);
 
     card.Redraw();
     return card;
