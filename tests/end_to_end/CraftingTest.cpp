@@ -247,5 +247,28 @@ TEST_F(CraftingTest, TheKeyboardOpensSlidesAndPressesThePhonesControls) {
     EXPECT_FALSE(World().IsPaused);
 }
 
+TEST_F(CraftingTest, AControllerChoiceFarDownTheRuneStripIsScrolledIntoSight) {
+    for (RuneCategory rune : EnumValues<RuneCategory>()) {
+        World().RuneInventories[rune] = 1;
+    }
+    Game().PressKey(SDLK_TAB);
+    const auto selected = [] {
+        const auto* item = Phone().Menu->Selected;
+        return item == nullptr || !Phone().Menu->IsActive ? std::string() : item->GetNode().Name();
+    };
+    for (int i = 0; i < 60 && selected() != "Rune Awe"; ++i) {
+        Game().KeyDown(SDLK_DOWN);
+        Game().Step();
+        Game().KeyUp(SDLK_DOWN);
+        Game().Step(16);
+    }
+    ASSERT_EQ(selected(), "Rune Awe");
+    Game().Step(2);
+    const Engine::Rect strip = Driver::FindNamed("RuneStrip")->Get<Engine::UiRect>()->CanvasBounds();
+    const Engine::Rect rune = Driver::FindNamed("Rune Awe")->Get<Engine::UiRect>()->CanvasBounds();
+    EXPECT_LE(rune.Right(), strip.Right() + 0.5F);
+    EXPECT_GE(rune.X, strip.X - 0.5F);
+}
+
 } // namespace
 } // namespace Brindlemoor::Testing

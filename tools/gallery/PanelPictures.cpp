@@ -125,6 +125,16 @@ void CraftWithSymbol(Testing::Harness& game) {
 const Registration CraftingNew = PhonePicture("phone_crafting_new", false, Panels::PhoneScreen::Crafting);
 const Registration CraftingSlotNew =
     PhonePicture("phone_crafting_slot_new", false, Panels::PhoneScreen::Crafting, ChooseWeapon);
+const Registration CraftingMachineNew = PhonePicture(
+    "phone_crafting_machine_new", false, Panels::PhoneScreen::Crafting, [](Testing::Harness& game) {
+        auto& hero = *Managers::GameWorldManager::Instance().GameWorld->Hero;
+        for (int m = 0; m < 6; ++m) {
+            hero.GainCraftingMaterials(m, 3);
+        }
+        ChooseWeapon(game);
+        Driver::ClickNamed(game, "CraftButton");
+        game.Step(3);
+    });
 const Registration SymbolsNew = PhonePicture("phone_symbols_new", false, Panels::PhoneScreen::Symbols);
 const Registration CraftingLate =
     PhonePicture("phone_crafting_late", true, Panels::PhoneScreen::Crafting, ChooseWeapon);
