@@ -152,13 +152,24 @@ void ItemCardGameObject::Redraw() {
             }
             const double change = bonus.Amount - before;
             const bool gain = change >= 0;
-            std::string amount(gain ? "+" : "-");
-            amount += Number(std::abs(change));
+            // The bonus texts carry their own plus sign; a loss turns it into a minus.
+            const std::string amount = Number(std::abs(change));
+            std::string line = translator->TranslateWithReplacements(
+                "ITEMS", "Text_Item_Bonus", 0, static_cast<int>(bonus.Category), {"{Value}", amount});
+            if (!gain) {
+                std::string withSign = amount;
+                withSign.insert(withSign.begin(), '+');
+                const std::size_t plus = line.find(withSign);
+                if (plus != std::string::npos) {
+                    line[plus] = '-';
+                } else {
+                    line.insert(line.begin(), '-');
+                }
+            }
             lines += "<color=";
             lines += Hex(gain ? Theme::Colors::Good : LossColor);
             lines += ">";
-            lines += translator->TranslateWithReplacements(
-                "ITEMS", "Text_Item_Bonus", 0, static_cast<int>(bonus.Category), {"{Value}", amount});
+            lines += Engine::Text::EscapeMarkup(line);
             lines += "</color>\n";
         }
         Extensions::RemoveLastNewLine(lines);
@@ -181,9 +192,12 @@ ItemCardGameObject& BuildItemCard(Engine::Node& parent, const Theme::Box& box, I
     };
 
     // The rarity frame: a band of the quality's colour along the top and around the picture.
-    Engine::Image& band = Theme::ParchmentPanel(
-        node, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, options.Caption.empty() ? -10.0F : -30.0F}, .Size = {box.Size.X - 20, 14}},
-        "QualityBand");
+    Engine::Image& band = Theme::ParchmentPanel(node,
+                                                {.Anchor = {0.5F, 1},
+                                                 .Pivot = {0.5F, 1},
+                                                 .Offset = {0, options.Caption.empty() ? -10.0F : -30.0F},
+                                                 .Size = {box.Size.X - 20, 14}},
+                                                "QualityBand");
     band.Shadow.reset();
     band.TakesPointer = false;
     card.Frame = &band;
