@@ -19,7 +19,7 @@
 
 namespace Brindlemoor::GameObjects {
 
-inline namespace PhoneDetail {
+namespace {
 
 using Simulation::Input::ActionId;
 using Simulation::Input::GameAction;
@@ -117,7 +117,7 @@ Engine::Color Mix(Engine::Color a, Engine::Color b, float t) {
     return {a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t, a.A + (b.A - a.A) * t};
 }
 
-} // namespace PhoneDetail
+} // namespace
 
 // ---- tabs ----
 
