@@ -195,6 +195,14 @@ TEST_F(CraftingTest, AHiddenMachineLeavesTheOverlayStack) {
     EXPECT_FALSE(World().IsPaused);
 }
 
+TEST_F(CraftingTest, ThePhoneOpensStraightAtAScreenTheFirstTime) {
+    Phone().Open(Panels::PhoneScreen::Quest);
+    Game().Step(2);
+    EXPECT_EQ(Phone().CurrentScreen(), Panels::PhoneScreen::Quest);
+    EXPECT_EQ(Phone().TabDisplayText0->Content(), "Quest");
+    EXPECT_TRUE(World().IsPaused);
+}
+
 TEST_F(CraftingTest, ThePhoneSlidesRoundItsRingAndReopensWhereItWasLeft) {
     Click("PhoneButton");
     Click("PhonePrevious");

@@ -172,8 +172,9 @@ void MobileOverlayDualScreenGameObject::ShowScreen(int index) {
 // ---- the ring ----
 
 void MobileOverlayScreenContainerGameObject::OnCreated() {
+    // The ring starts at its first dual screen (the member's own start), unless Open asked for
+    // another before the phone was ever shown.
     BaseGameObject::OnCreated();
-    CurrentScreenIndex = 0;
 }
 
 void MobileOverlayScreenContainerGameObject::OnEnabled() {
