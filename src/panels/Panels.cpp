@@ -1,7 +1,7 @@
 #include "panels/Panels.h"
 
-#include "panels/quest/StoryScreens.h"
 #include "panels/crafting/CraftingPanelGameObjects.h"
+#include "panels/quest/StoryScreens.h"
 
 namespace Brindlemoor::Panels {
 
