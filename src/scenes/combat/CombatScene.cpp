@@ -20,6 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "panels/equipment/GearScreens.h"
+#include "panels/powerups/PowerUpPanelGameObjects.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
@@ -98,15 +100,40 @@ GameObjects::FadePanelGameObject& BuildStageFade(Engine::Node& root) {
     return fade;
 }
 
+// The first node of that name below `node`, in tree order.
+Engine::Node* FindNamed(Engine::Node& node, std::string_view name) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Engine::Node& child = node.Child(i);
+        if (child.Name() == name) {
+            return &child;
+        }
+        if (Engine::Node* found = FindNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
     BuildHeroControls(canvas, hero);
     BuildMazeMap(canvas);
-    BuildCombatHud(canvas, hero);
+    // The power-up panel covers the display, and the display's badge opens it and pulses.
+    auto& powerUps = Panels::BuildPowerUpPanel(canvas);
+    BuildCombatHud(canvas, hero, {.OpenPowerUps = [&powerUps] { powerUps.Open(); }});
+    if (Engine::Node* badge = FindNamed(canvas, "PowerUp")) {
+        auto& pulse = badge->Add<PowerUpPanel::PowerUpPanelButtonGameObject>();
+        Engine::Node* icon = badge->Find("Icon");
+        pulse.PowerUpImage = icon == nullptr ? nullptr : icon->Get<Engine::Image>();
+        pulse.Colors = {Engine::Color::White(), Theme::Colors::Cream, Engine::Color{1, 0.84F, 0.5F, 1},
+                        Theme::Colors::Cream};
+        powerUps.PowerUpPanelButton = &pulse;
+    }
     // Under the two cards at the top, in the sky above the fighters.
     Engine::Text& intro = Theme::Label(
         canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -320}, .Size = {900, 80}}, "",
         Theme::TextStyle::Title, "LocationIntro");
     intro.GetNode().Add<LocationIntroGameObject>().Text = &intro;
+    powerUps.GetNode().SetSiblingIndex(static_cast<int>(canvas.ChildCount()));
 }
 
 } // namespace
