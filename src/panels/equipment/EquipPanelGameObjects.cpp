@@ -64,6 +64,11 @@ void EquipPanelGameObject::OnEnabled() {
             return;
         }
     }
+    // Nothing worn: nothing to keep either.
+    if (AddRelicButton != nullptr && SelectedItem == nullptr) {
+        AddRelicButton->GetNode().SetActive(false);
+        RefreshGearMenu(GetNode());
+    }
 }
 
 void EquipPanelGameObject::ShowItemDetails(std::shared_ptr<Simulation::EquippableItem> item) {

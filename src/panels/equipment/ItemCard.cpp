@@ -72,9 +72,7 @@ void ItemCardGameObject::ShowItemDetails(std::shared_ptr<Simulation::EquippableI
         display->GetNode().SetActive(true);
         display->SetItem(Item);
     }
-    if (Engine::Node* empty = GetNode().Find("Empty")) {
-        empty->SetActive(Item == nullptr);
-    }
+    ShowEmpty(Item == nullptr);
     if (Engine::Node* body = GetNode().Find("Body")) {
         if (auto* view = body->Get<Engine::ScrollView>()) {
             view->SetNormalizedPosition({0, 1});
@@ -90,8 +88,15 @@ void ItemCardGameObject::SetShown(bool shown) {
     for (ItemDisplayGameObject* display : GetNode().FindAllInDescendants<ItemDisplayGameObject>(true)) {
         display->GetNode().SetActive(false);
     }
-    if (Engine::Node* empty = GetNode().Find("Empty")) {
-        empty->SetActive(true);
+    ShowEmpty(true);
+}
+
+void ItemCardGameObject::ShowEmpty(bool empty) {
+    if (Engine::Node* text = GetNode().Find("Empty")) {
+        text->SetActive(empty);
+    }
+    if (Engine::Node* well = GetNode().Find("PictureWell")) {
+        well->SetActive(!empty);
     }
 }
 

@@ -22,6 +22,10 @@ public:
     virtual void ShowItemDetails(std::shared_ptr<Simulation::EquippableItem> item);
     // Shows the card with its item again, or hides it.
     void SetShown(bool shown);
+
+private:
+    // The card's word for having no item, in place of the picture.
+    void ShowEmpty(bool empty);
 };
 
 // Builds the card's widgets into `card` (a rectangle about 700 x 700) under an object of class T.

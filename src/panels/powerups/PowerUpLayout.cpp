@@ -84,20 +84,21 @@ void PowerRow(Engine::Node& rows, HeroPowerType power, int index, float width) {
 
 // One line of the stats screen: what it is on the left, the number on the right.
 template <class T> T& StatLine(Engine::Node& column, int row, const char* key, float width) {
-    constexpr float Height = 76;
+    constexpr float Height = 72;
     Engine::Node& line = Theme::Group(
         column, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, -static_cast<float>(row) * Height}, .Size = {width, Height}},
         key);
     Engine::Text& label = Theme::Label(
-        line, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {0, 0}, .Size = {width * 0.5F, Height}},
+        line, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {0, 0}, .Size = {width * 0.4F, Height}},
         Theme::UiText(key), TextStyle::Small, "Label");
     label.Align = Engine::TextAlign::Left;
     label.VerticalAlign = Engine::TextVerticalAlign::Middle;
     label.ShrinkToFit = true;
     label.MinFontSize = Theme::Sizes::Small;
     GameObjects::KeepTranslated(label, key);
-    Engine::Text& value = Value(line, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {0, 0}, .Size = {width * 0.5F - 10, Height}},
+    Engine::Text& value = Value(line, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {0, 0}, .Size = {width * 0.6F - 10, Height}},
                                 "Value", Theme::Sizes::Body);
+    value.Wrap = false;
     return value.GetNode().template Add<T>();
 }
 
@@ -122,10 +123,10 @@ PowerUpPanel::PowerUpPanelGameObject& BuildPowerUpPanel(Engine::Node& canvas) {
     Engine::Image& well = Theme::Well(
         page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -40}, .Size = {420, 560}}, "HeroWell");
     well.TakesPointer = false;
-    Engine::Node& stand = Theme::Group(well.GetNode(), {.Anchor = {0.5F, 0}, .Offset = {0, 40}, .Size = {10, 10}}, "Stand");
+    Engine::Node& stand = Theme::Group(well.GetNode(), {.Anchor = {0.5F, 0}, .Offset = {-40, 50}, .Size = {10, 10}}, "Stand");
     auto& hero = well.GetNode().Add<UpgradePanel::HeroImageGameObject>();
     hero.Stand = &stand;
-    hero.Height = 440;
+    hero.Height = 370;
     Engine::Text& saying = Theme::Label(
         page, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 40}, .Size = {420, 240}}, "", TextStyle::Small,
         "Saying");
@@ -139,15 +140,18 @@ PowerUpPanel::PowerUpPanelGameObject& BuildPowerUpPanel(Engine::Node& canvas) {
     constexpr float Right = 500;
     const float width = 1500 - Right - 40;
     Engine::Text& reached = Theme::Label(
-        page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {Right, -36}, .Size = {width, 76}}, "", TextStyle::Heading,
+        page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {Right, -36}, .Size = {width, 76}}, "", TextStyle::Number,
         "ReachedLevel");
+    reached.FontSize = Theme::Sizes::Heading;
     reached.Align = Engine::TextAlign::Left;
     reached.ShrinkToFit = true;
     reached.MinFontSize = Theme::Sizes::Small;
     reached.GetNode().Add<PowerUpPanel::ReachedLevelTextGameObject>();
     Engine::Text& points = Theme::Label(
         page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {Right, -116}, .Size = {width, 56}}, "",
-        TextStyle::Subheading, "PointsLeft");
+        TextStyle::Number, "PointsLeft");
+    points.FontSize = Theme::Sizes::Body;
+    points.Tint = Theme::Colors::BrassLight;
     points.Align = Engine::TextAlign::Left;
     points.ShrinkToFit = true;
     points.MinFontSize = Theme::Sizes::Small;
@@ -198,9 +202,9 @@ void BuildStatsScreen(Engine::Node& screen) {
 
     const float columnWidth = (ScreenSize.X - 20 - 60) / 2;
     Engine::Image& left = Theme::Well(
-        screen, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {10, -160}, .Size = {columnWidth + 20, 7 * 76 + 20}}, "Fighting");
+        screen, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {10, -160}, .Size = {columnWidth + 20, 7 * 72 + 20}}, "Fighting");
     Engine::Image& right = Theme::Well(
-        screen, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-10, -160}, .Size = {columnWidth + 20, 7 * 76 + 20}}, "Lasting");
+        screen, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-10, -160}, .Size = {columnWidth + 20, 7 * 72 + 20}}, "Lasting");
     for (Engine::Image* well : {&left, &right}) {
         well->TakesPointer = false;
     }

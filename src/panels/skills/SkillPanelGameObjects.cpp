@@ -220,6 +220,9 @@ void SkillDetailsPanelGameObject::SetSkill(int index) {
     show(DescriptionText);
     show(ManaCostText);
     const bool owned = hero->OwnsSkill(SkillAt(*hero, index));
+    if (UsesPanel != nullptr) {
+        UsesPanel->SetActive(owned);
+    }
     if (MoreTimesText != nullptr) {
         MoreTimesText->GetNode().SetActive(owned);
         if (owned) {

@@ -87,6 +87,8 @@ public:
     SkillMoreTimesTextGameObject* MoreTimesText = nullptr;
     SkillUseTimesTextGameObject* UseTimeText = nullptr;
     SkillManaCostTextGameObject* ManaCostText = nullptr;
+    // What holds the two use texts, shown and hidden with them.
+    Engine::Node* UsesPanel = nullptr;
     int Index = 0;
 
     void SetSkill(int index);

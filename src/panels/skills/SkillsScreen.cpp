@@ -50,10 +50,12 @@ void BuildSkillsScreen(Engine::Node& screen) {
         page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -30}, .Size = {inner - 300, 80}}, TextStyle::Heading,
         "Name");
     details.LevelText = &PageText<SkillLevelTextGameObject>(
-        page, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-40, -40}, .Size = {280, 64}}, TextStyle::Subheading,
+        page, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-40, -40}, .Size = {280, 64}}, TextStyle::Number,
         "Level");
     if (auto* text = details.LevelText->GetNode().Get<Engine::Text>()) {
         text->Align = Engine::TextAlign::Right;
+        text->FontSize = Theme::Sizes::Subheading;
+        text->Tint = Theme::Colors::Brass;
     }
     details.ManaCostText = &PageText<SkillManaCostTextGameObject>(
         page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -118}, .Size = {inner, 50}}, TextStyle::Body,
@@ -67,10 +69,12 @@ void BuildSkillsScreen(Engine::Node& screen) {
     details.DescriptionText = &PageText<SkillDescriptionTextGameObject>(
         page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -210}, .Size = {inner, 400}}, TextStyle::Body,
         "Description");
+    details.DescriptionText->GetNode().Get<Engine::Text>()->VerticalAlign = Engine::TextVerticalAlign::Top;
 
     Engine::Image& uses = Theme::Well(
         page, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 30}, .Size = {inner, 110}}, "UsesWell");
     uses.TakesPointer = false;
+    details.UsesPanel = &uses.GetNode();
     details.MoreTimesText = &PageText<SkillMoreTimesTextGameObject>(
         uses.GetNode(), {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {30, 0}, .Size = {inner - 330, 80}},
         TextStyle::Body, "MoreTimes");
