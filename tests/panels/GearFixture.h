@@ -56,10 +56,10 @@ protected:
     Simulation::Hero& Hero() { return *World->Hero; }
 
     // A real crafted item of the slot, not worn.
-    static std::shared_ptr<Simulation::EquippableItem> Craft(Simulation::EquipSlot slot,
-                                                             Simulation::ItemQuality quality = Simulation::ItemQuality::Epic) {
-        return Managers::ItemsManager::Instance().CraftItem(slot, 20, Simulation::RodentType::Mouse, true, quality,
-                                                            nullptr);
+    static std::shared_ptr<Simulation::EquippableItem>
+    Craft(Simulation::EquipSlot slot, Simulation::ItemQuality quality = Simulation::ItemQuality::Epic) {
+        return Managers::ItemsManager::Instance().CraftItem(slot, 20, Simulation::RodentType::Mouse, true,
+                                                            quality, nullptr);
     }
     std::shared_ptr<Simulation::EquippableItem> Wear(Simulation::EquipSlot slot) {
         auto item = Craft(slot);

@@ -44,7 +44,9 @@ protected:
         EXPECT_TRUE(Driver::WaitForScene(Game(), "PowerUps"));
         return Find<PowerUpPanel::PowerUpPanelGameObject>();
     }
-    static float BadgeScale() { return Engine::Runtime::Instance().Current()->Root().Find("Canvas/Badge")->LocalScale.X; }
+    static float BadgeScale() {
+        return Engine::Runtime::Instance().Current()->Root().Find("Canvas/Badge")->LocalScale.X;
+    }
     bool Saved() const {
         Managers::GameWorldManager::Instance().LoadSavedGames();
         return !Managers::GameWorldManager::Instance().SavedGames.empty();
@@ -57,14 +59,16 @@ TEST_F(SkillsAndPowerUpsTest, TheSkillsScreenReadsALearnedSkillAndSaysWhenAnUnle
     const auto& translator = *Managers::TranslationManager::Instance().Translator();
 
     // Skill 0 is shown on opening.
-    EXPECT_EQ(TextOf("Name"), translator.Translate("SKILLS", "Skill_Titles", 0, static_cast<int>(SkillType::DoubleStrike)));
+    EXPECT_EQ(TextOf("Name"),
+              translator.Translate("SKILLS", "Skill_Titles", 0, static_cast<int>(SkillType::DoubleStrike)));
     EXPECT_EQ(TextOf("Level"), "Level 2");
     EXPECT_TRUE(Shown("UsesLeft"));
     EXPECT_NE(TextOf("Description").find('%'), std::string::npos) << TextOf("Description");
     EXPECT_EQ(TextOf("Description").find('{'), std::string::npos) << "every placeholder is filled";
 
     Press("Skill5");
-    const auto& definition = Managers::StatsManager::Instance().GetSkillsForRodent(Simulation::RodentType::Mouse)[5];
+    const auto& definition =
+        Managers::StatsManager::Instance().GetSkillsForRodent(Simulation::RodentType::Mouse)[5];
     EXPECT_EQ(TextOf("Name"), translator.Translate("UI", "Text_Unknown"));
     EXPECT_EQ(TextOf("Description"),
               "Learned at hero level " + Extensions::ToGameStringFormat(definition.RequiredLevel) + ".");
@@ -81,7 +85,8 @@ TEST_F(SkillsAndPowerUpsTest, EachRodentShowsItsOwnSixSkillIcons) {
         const auto sheet = Engine::Assets::Instance().LoadSheet("Images/UI/skills_active");
         for (int i = 0; i < 6; ++i) {
             const auto* icon = Driver::FindNamed("Skill" + std::to_string(i) + "/Icon")->Get<Engine::Image>();
-            const auto expected = sheet->Frame(static_cast<std::size_t>(i + 6 * static_cast<int>(rodent))).Region;
+            const auto expected =
+                sheet->Frame(static_cast<std::size_t>(i + 6 * static_cast<int>(rodent))).Region;
             EXPECT_EQ(icon->Picture.Region.X, expected.X) << i;
             EXPECT_EQ(icon->Picture.Region.Y, expected.Y) << i;
         }
@@ -99,7 +104,8 @@ TEST_F(SkillsAndPowerUpsTest, SpendingTheLastPointClosesThePanelResumesTheFightA
     EXPECT_EQ(TextOf("ReachedLevel"), "You have reached level 5.");
     EXPECT_EQ(TextOf("PointsLeft"), "Power points to spend: 1");
     const double strength = Hero().PowerLevels[HeroPowerType::Strength];
-    EXPECT_EQ(TextOf("PowerStrength/Next"), Extensions::ToGameStringFormat(Hero().GetPowerLevel(HeroPowerType::Strength, 1)));
+    EXPECT_EQ(TextOf("PowerStrength/Next"),
+              Extensions::ToGameStringFormat(Hero().GetPowerLevel(HeroPowerType::Strength, 1)));
 
     Press("PowerStrength/Raise");
     EXPECT_EQ(Hero().PowerLevels[HeroPowerType::Strength], strength + 1);

@@ -65,7 +65,8 @@ void LateWorld(RodentType rodent) {
     }
     auto& items = Managers::ItemsManager::Instance();
     for (int slot = 0; slot < 9; ++slot) {
-        hero.EquipItem(items.CraftItem(static_cast<EquipSlot>(slot), 5000, rodent, true, ItemQuality::Legendary, nullptr));
+        hero.EquipItem(items.CraftItem(static_cast<EquipSlot>(slot), 5000, rodent, true,
+                                       ItemQuality::Legendary, nullptr));
     }
     for (auto& gems : hero.Gems) {
         gems = 999;
@@ -98,12 +99,14 @@ void BuildFrame(Engine::Scene& scene, void (*build)(Engine::Node&)) {
     build(Theme::Group(frame.GetNode(), {.Size = Panels::ScreenSize}, "Screen"));
 }
 
-bool ShowScreen(Testing::Harness& game, bool late, void (*build)(Engine::Node&), void (*after)(Testing::Harness&)) {
+bool ShowScreen(Testing::Harness& game, bool late, void (*build)(Engine::Node&),
+                void (*after)(Testing::Harness&)) {
     if (!Driver::Boot(game)) {
         return false;
     }
     late ? LateWorld(RodentType::Weasel) : NewWorld();
-    Engine::Runtime::Instance().RegisterScene("GearGallery", [build](Engine::Scene& scene) { BuildFrame(scene, build); });
+    Engine::Runtime::Instance().RegisterScene("GearGallery",
+                                              [build](Engine::Scene& scene) { BuildFrame(scene, build); });
     Engine::Runtime::Instance().LoadSceneNow("GearGallery");
     if (!Driver::WaitForScene(game, "GearGallery")) {
         return false;
@@ -117,7 +120,8 @@ bool ShowScreen(Testing::Harness& game, bool late, void (*build)(Engine::Node&),
 
 Registration ScreenPicture(const char* name, bool late, void (*build)(Engine::Node&),
                            void (*after)(Testing::Harness&) = nullptr) {
-    return {name, Shelf::Screens, [late, build, after](Testing::Harness& game, const std::filesystem::path& file) {
+    return {name, Shelf::Screens,
+            [late, build, after](Testing::Harness& game, const std::filesystem::path& file) {
                 const bool drawn = ShowScreen(game, late, build, after) && game.DrawPng(file);
                 Managers::GameWorldManager::Instance().GameWorld.reset();
                 return drawn;
@@ -138,21 +142,28 @@ void PickRing(Testing::Harness& game) {
 }
 
 void OpenPowerUps(Testing::Harness& game) {
-    if (auto* panel = Engine::Runtime::Instance().Current()->FindObjectOfType<
-            GameObjects::CombatScene::PowerUpPanel::PowerUpPanelGameObject>(true)) {
+    if (auto* panel =
+            Engine::Runtime::Instance()
+                .Current()
+                ->FindObjectOfType<GameObjects::CombatScene::PowerUpPanel::PowerUpPanelGameObject>(true)) {
         panel->Open();
     }
     game.Step(2);
 }
 
 const Registration EquipmentNew = ScreenPicture("gear_equipment_new", false, Panels::BuildEquipmentScreen);
-const Registration EquipmentLate = ScreenPicture("gear_equipment_late", true, Panels::BuildEquipmentScreen, PickRing);
+const Registration EquipmentLate =
+    ScreenPicture("gear_equipment_late", true, Panels::BuildEquipmentScreen, PickRing);
 const Registration RelicsNew = ScreenPicture("gear_relics_new", false, Panels::BuildRelicsScreen);
-const Registration RelicsNewPicked = ScreenPicture("gear_relics_new_picked", false, Panels::BuildRelicsScreen, PickFirstRelic);
-const Registration RelicsLate = ScreenPicture("gear_relics_late", true, Panels::BuildRelicsScreen, PickLastRelic);
+const Registration RelicsNewPicked =
+    ScreenPicture("gear_relics_new_picked", false, Panels::BuildRelicsScreen, PickFirstRelic);
+const Registration RelicsLate =
+    ScreenPicture("gear_relics_late", true, Panels::BuildRelicsScreen, PickLastRelic);
 const Registration SkillsNew = ScreenPicture("gear_skills_new", false, Panels::BuildSkillsScreen);
-const Registration SkillsNewLocked = ScreenPicture("gear_skills_new_locked", false, Panels::BuildSkillsScreen, PickLastSkill);
-const Registration SkillsLate = ScreenPicture("gear_skills_late", true, Panels::BuildSkillsScreen, PickLastSkill);
+const Registration SkillsNewLocked =
+    ScreenPicture("gear_skills_new_locked", false, Panels::BuildSkillsScreen, PickLastSkill);
+const Registration SkillsLate =
+    ScreenPicture("gear_skills_late", true, Panels::BuildSkillsScreen, PickLastSkill);
 const Registration StatsNew = ScreenPicture("gear_stats_new", false, Panels::BuildStatsScreen);
 const Registration StatsLate = ScreenPicture("gear_stats_late", true, Panels::BuildStatsScreen);
 const Registration PowerUpsNew = ScreenPicture("gear_powerups_new", false, BuildPowerUps, OpenPowerUps);

@@ -99,7 +99,8 @@ void EquipPanelGameObject::AddRelic() {
 // ---- the pictures ----
 
 void ImagesPanelGameObject::AddEvents(Simulation::Hero& hero) {
-    HeroSubscriptions += hero.EquipmentChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
+    HeroSubscriptions +=
+        hero.EquipmentChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
 }
 
 void ImagesPanelGameObject::DoUpdate(Simulation::Hero& /*hero*/) {

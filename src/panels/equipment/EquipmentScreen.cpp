@@ -30,21 +30,25 @@ constexpr float TileGap = 20;
 void SlotTile(Engine::Node& grid, Simulation::EquipSlot slot, int index) {
     const int column = index % 3;
     const int row = index / 3;
-    Engine::Button& button = Theme::TextButton(
-        grid,
-        {.Anchor = {0, 1}, .Pivot = {0, 1},
-         .Offset = {static_cast<float>(column) * (Tile + TileGap), -static_cast<float>(row) * (Tile + TileGap)},
-         .Size = {Tile, Tile}},
-        "", {.Kind = Theme::ButtonKind::Secondary, .FontSize = Theme::Sizes::Small},
-        "Slot" + std::string(EnumName(slot)));
+    Engine::Button& button =
+        Theme::TextButton(grid,
+                          {.Anchor = {0, 1},
+                           .Pivot = {0, 1},
+                           .Offset = {static_cast<float>(column) * (Tile + TileGap),
+                                      -static_cast<float>(row) * (Tile + TileGap)},
+                           .Size = {Tile, Tile}},
+                          "", {.Kind = Theme::ButtonKind::Secondary, .FontSize = Theme::Sizes::Small},
+                          "Slot" + std::string(EnumName(slot)));
     Engine::Node& node = button.GetNode();
     if (Engine::Text* label = Theme::ButtonLabel(button)) {
-        Theme::Place(label->GetNode(), {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 10}, .Size = {Tile - 20, 40}});
+        Theme::Place(label->GetNode(),
+                     {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 10}, .Size = {Tile - 20, 40}});
         label->FontSize = Theme::Sizes::Small;
         label->ShrinkToFit = true;
         label->MinFontSize = Theme::Sizes::Small;
         // The slot names are one list: the tile shows its own.
-        auto& translated = label->GetNode().Add<GameObjects::TranslatedTextGameObject>("UI", "Text_Craft_Item_Names");
+        auto& translated =
+            label->GetNode().Add<GameObjects::TranslatedTextGameObject>("UI", "Text_Craft_Item_Names");
         translated.EntryIndex = 0;
         translated.ValueIndex = static_cast<int>(slot);
         translated.DoTranslation();
@@ -68,15 +72,19 @@ void BuildEquipmentScreen(Engine::Node& screen) {
     auto& panel = screen.Add<EquipPanel::EquipPanelGameObject>();
     GearMenu(screen, 3);
 
-    Engine::Node& grid = Theme::Group(
-        screen, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {10, -10}, .Size = {3 * Tile + 2 * TileGap, 3 * Tile + 2 * TileGap}},
-        "Slots");
+    Engine::Node& grid = Theme::Group(screen,
+                                      {.Anchor = {0, 1},
+                                       .Pivot = {0, 1},
+                                       .Offset = {10, -10},
+                                       .Size = {3 * Tile + 2 * TileGap, 3 * Tile + 2 * TileGap}},
+                                      "Slots");
     grid.Add<EquipPanel::ImagesPanelGameObject>();
     for (int i = 0; i < 9; ++i) {
         SlotTile(grid, static_cast<Simulation::EquipSlot>(i), i);
     }
     Engine::Text& hint = Theme::Label(
-        screen, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {10, 10}, .Size = {3 * Tile + 2 * TileGap, 130}},
+        screen,
+        {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {10, 10}, .Size = {3 * Tile + 2 * TileGap, 130}},
         Theme::UiText("Text_Equipment_Hint"), TextStyle::Small, "Hint");
     hint.Align = Engine::TextAlign::Left;
     hint.VerticalAlign = Engine::TextVerticalAlign::Middle;
@@ -84,7 +92,8 @@ void BuildEquipmentScreen(Engine::Node& screen) {
 
     const float cardWidth = ScreenSize.X - (3 * Tile + 2 * TileGap) - 50;
     Engine::Image& card = Theme::Panel(
-        screen, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-10, -10}, .Size = {cardWidth, ScreenSize.Y - 160}},
+        screen,
+        {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-10, -10}, .Size = {cardWidth, ScreenSize.Y - 160}},
         "Details");
     auto& details = BuildItemCard<EquipPanel::ItemDetailsPanelGameObject>(card.GetNode());
     if (Engine::Node* empty = details.GetNode().Find("Empty")) {
@@ -104,9 +113,9 @@ void BuildEquipmentScreen(Engine::Node& screen) {
     GearMenuItem(keep, 9);
 
     // How many relic places are still free, beside the offer.
-    Engine::Text& freeCount = Theme::Label(
-        screen, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-470, 10}, .Size = {110, 120}}, "",
-        TextStyle::Number, "FreePlaces");
+    Engine::Text& freeCount =
+        Theme::Label(screen, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-470, 10}, .Size = {110, 120}},
+                     "", TextStyle::Number, "FreePlaces");
     freeCount.Align = Engine::TextAlign::Centre;
     freeCount.VerticalAlign = Engine::TextVerticalAlign::Middle;
     freeCount.FontSize = Theme::Sizes::Heading;

@@ -46,7 +46,8 @@ protected:
     }
 };
 
-template <class T> T& CardText(Engine::Node& parent, const Theme::Box& box, TextStyle style, std::string name) {
+template <class T>
+T& CardText(Engine::Node& parent, const Theme::Box& box, TextStyle style, std::string name) {
     Engine::Text& text = Theme::Label(parent, box, "", style, std::move(name));
     text.Align = Engine::TextAlign::Left;
     text.Markup = false;
@@ -135,11 +136,11 @@ void BuildItemCardWidgets(Engine::Node& card) {
         text->OutlineWidth = 3;
     }
     CardText<ItemQualityTextGameObject>(
-        card, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {PictureSide + 48, -136}, .Size = {right * 0.45F, 46}},
+        card,
+        {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {PictureSide + 48, -136}, .Size = {right * 0.45F, 46}},
         TextStyle::Small, "Quality");
     auto& level = CardText<ItemLevelTextGameObject>(
-        card,
-        {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-24, -136}, .Size = {right * 0.55F - 12, 46}},
+        card, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-24, -136}, .Size = {right * 0.55F - 12, 46}},
         TextStyle::Small, "Level");
     if (auto* text = level.GetNode().Get<Engine::Text>()) {
         text->Align = Engine::TextAlign::Right;
@@ -149,7 +150,9 @@ void BuildItemCardWidgets(Engine::Node& card) {
 
     // The sockets under the picture, centred on the card.
     Engine::Node& sockets = card.AddChild("Sockets");
-    Theme::Place(sockets, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -PictureSide - 44},
+    Theme::Place(sockets, {.Anchor = {0.5F, 1},
+                           .Pivot = {0.5F, 1},
+                           .Offset = {0, -PictureSide - 44},
                            .Size = {size.X - 48, 60}});
     sockets.Add<Engine::Image>().Tint = Engine::Color::Clear();
     auto& socketPanel = sockets.Add<ItemSymbolsPanelGameObject>();
@@ -175,9 +178,12 @@ void BuildItemCardWidgets(Engine::Node& card) {
 
     // The rest scrolls: bonuses, the recipe's bonuses and the story.
     const float top = PictureSide + 116;
-    Theme::ScrollArea body = Theme::Scroll(
-        card, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -top}, .Size = {size.X - 48, size.Y - top - 20}},
-        "Body");
+    Theme::ScrollArea body = Theme::Scroll(card,
+                                           {.Anchor = {0.5F, 1},
+                                            .Pivot = {0.5F, 1},
+                                            .Offset = {0, -top},
+                                            .Size = {size.X - 48, size.Y - top - 20}},
+                                           "Body");
     if (auto* column = body.Content->GetNode().Get<Engine::ColumnLayout>()) {
         column->Spacing = 14;
     }

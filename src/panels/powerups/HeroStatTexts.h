@@ -16,10 +16,10 @@ public:
     [[nodiscard]] virtual std::string Value(const Simulation::Hero& hero) const = 0;
 };
 
-#define BRINDLEMOOR_HERO_STAT_TEXT(Name)                                                              \
-    class Name : public HeroStatTextGameObject {                                                     \
-    public:                                                                                          \
-        [[nodiscard]] std::string Value(const Simulation::Hero& hero) const override;                \
+#define BRINDLEMOOR_HERO_STAT_TEXT(Name)                                                                     \
+    class Name : public HeroStatTextGameObject {                                                             \
+    public:                                                                                                  \
+        [[nodiscard]] std::string Value(const Simulation::Hero& hero) const override;                        \
     };
 
 BRINDLEMOOR_HERO_STAT_TEXT(HeroHPTextGameObject)

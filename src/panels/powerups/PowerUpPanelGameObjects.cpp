@@ -44,7 +44,8 @@ std::string Number(double value) {
 
 void PowerUpPanelGameObject::AddEvents(Simulation::Hero& hero) {
     HeroSubscriptions += hero.LevelChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
-    HeroSubscriptions += hero.PowerLevelChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
+    HeroSubscriptions +=
+        hero.PowerLevelChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
 }
 
 void PowerUpPanelGameObject::DoUpdate(Simulation::Hero& hero) {
@@ -100,7 +101,8 @@ void PowerUpPanelGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
     }
     const Simulation::Hero* hero = TheHero();
     if (hero != nullptr && hero->LevelPoints > 0 && hero->State != Simulation::CharacterState::Dead &&
-        overlays.OpenPanelsOrder.empty() && player.ConsumeButtonDown(ActionId(GameAction::OpenPowerUpPanel))) {
+        overlays.OpenPanelsOrder.empty() &&
+        player.ConsumeButtonDown(ActionId(GameAction::OpenPowerUpPanel))) {
         Open();
     }
 }
@@ -169,18 +171,21 @@ void HeroPowerTextGameObject::AddEvents(Simulation::Hero& hero) {
 
 void HeroPowerTextGameObject::DoUpdate(Simulation::Hero& hero) {
     if (Engine::Text* text = OwnText(*this)) {
-        text->SetText(Number(IsCurrent ? hero.GetPowerLevel(HeroPowerType) : hero.GetPowerLevel(HeroPowerType, 1)));
+        text->SetText(
+            Number(IsCurrent ? hero.GetPowerLevel(HeroPowerType) : hero.GetPowerLevel(HeroPowerType, 1)));
     }
 }
 
 void HeroPowerHeaderTextGameObject::AddEvents(Simulation::Hero& hero) {
-    HeroSubscriptions += hero.PowerLevelChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
+    HeroSubscriptions +=
+        hero.PowerLevelChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
 }
 
 void HeroPowerHeaderTextGameObject::DoUpdate(Simulation::Hero& /*hero*/) {
     const auto* translator = Translator();
     if (Engine::Text* text = OwnText(*this); text != nullptr && translator != nullptr) {
-        text->SetText(translator->Translate("UI", "Text_Hero_Power_Types", 0, static_cast<int>(HeroPowerType)));
+        text->SetText(
+            translator->Translate("UI", "Text_Hero_Power_Types", 0, static_cast<int>(HeroPowerType)));
     }
 }
 
@@ -192,7 +197,8 @@ void HeroPowerHeaderTextGameObject::DoTranslation() {
 
 void PowerPointsRemainnigTextGameObject::AddEvents(Simulation::Hero& hero) {
     HeroSubscriptions += hero.LevelChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
-    HeroSubscriptions += hero.PowerLevelChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
+    HeroSubscriptions +=
+        hero.PowerLevelChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
 }
 
 void PowerPointsRemainnigTextGameObject::DoUpdate(Simulation::Hero& /*hero*/) {
@@ -220,8 +226,8 @@ void ReachedLevelTextGameObject::DoTranslation() {
     const auto* translator = Translator();
     const Simulation::Hero* hero = TheHero();
     if (Engine::Text* text = OwnText(*this); text != nullptr && translator != nullptr && hero != nullptr) {
-        text->SetText(
-            translator->TranslateWithReplacements("UI", "Text_Reached_Level", 0, 0, {"{Value}", Number(hero->Level)}));
+        text->SetText(translator->TranslateWithReplacements("UI", "Text_Reached_Level", 0, 0,
+                                                            {"{Value}", Number(hero->Level)}));
     }
 }
 
@@ -247,7 +253,8 @@ void HeroImageGameObject::ChangeImage() {
         stand.Child(i).Destroy();
     }
     const auto& world = Managers::GameWorldManager::Instance().GameWorld;
-    const auto rodent = world != nullptr && world->Hero ? world->Hero->RodentType : Simulation::RodentType::Mouse;
+    const auto rodent =
+        world != nullptr && world->Hero ? world->Hero->RodentType : Simulation::RodentType::Mouse;
     Widgets::HeroFigure(stand, EnumName(rodent), Height);
 }
 

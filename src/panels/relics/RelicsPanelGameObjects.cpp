@@ -42,7 +42,8 @@ void RelicItemButtonGameObject::OnClick() {
 // ---- the panel ----
 
 void RelicItemsPanelGameObject::AddEvents(Simulation::GameWorld& world) {
-    WorldSubscriptions += world.RelicsChanged.Connect([this](Simulation::GameWorld& sender) { DoUpdate(sender); });
+    WorldSubscriptions +=
+        world.RelicsChanged.Connect([this](Simulation::GameWorld& sender) { DoUpdate(sender); });
 }
 
 void RelicItemsPanelGameObject::DoUpdate(Simulation::GameWorld& world) {
@@ -126,7 +127,8 @@ void RelicItemsPanelGameObject::SetItem(std::shared_ptr<Simulation::EquippableIt
 void RelicItemsPanelGameObject::EquipRelic() {
     Simulation::GameWorld* world = World();
     // Only a relic still in the list is worn: a stale pick does nothing.
-    if (SelectedItem == nullptr || world == nullptr || world->Hero == nullptr || !Holds(*world, SelectedItem)) {
+    if (SelectedItem == nullptr || world == nullptr || world->Hero == nullptr ||
+        !Holds(*world, SelectedItem)) {
         return;
     }
     world->Hero->EquipItem(SelectedItem);
@@ -149,8 +151,10 @@ void RelicItemsPanelGameObject::RemoveRelic() {
 // ---- the places text ----
 
 void RelicSlotTextGameObject::AddEvents(Simulation::GameWorld& world) {
-    WorldSubscriptions += world.RelicsChanged.Connect([this](Simulation::GameWorld& sender) { DoUpdate(sender); });
-    WorldSubscriptions += world.RelicSlotGained.Connect([this](Simulation::GameWorld& sender) { DoUpdate(sender); });
+    WorldSubscriptions +=
+        world.RelicsChanged.Connect([this](Simulation::GameWorld& sender) { DoUpdate(sender); });
+    WorldSubscriptions +=
+        world.RelicSlotGained.Connect([this](Simulation::GameWorld& sender) { DoUpdate(sender); });
 }
 
 void RelicSlotTextGameObject::DoUpdate(Simulation::GameWorld& world) {

@@ -31,13 +31,14 @@ constexpr float GridSide = Columns * Place + (Columns - 1) * PlaceGap;
 RelicsPanel::RelicItemButtonGameObject& RelicPlace(Engine::Node& grid, int index, float scale) {
     const int column = index % Columns;
     const int row = index / Columns;
-    Engine::Button& button = Theme::TextButton(
-        grid,
-        {.Anchor = {0, 1},
-         .Pivot = {0, 1},
-         .Offset = {static_cast<float>(column) * (Place + PlaceGap), -static_cast<float>(row) * (Place + PlaceGap)},
-         .Size = {Place, Place}},
-        "", {.Kind = Theme::ButtonKind::Secondary}, "Relic" + std::to_string(index));
+    Engine::Button& button =
+        Theme::TextButton(grid,
+                          {.Anchor = {0, 1},
+                           .Pivot = {0, 1},
+                           .Offset = {static_cast<float>(column) * (Place + PlaceGap),
+                                      -static_cast<float>(row) * (Place + PlaceGap)},
+                           .Size = {Place, Place}},
+                          "", {.Kind = Theme::ButtonKind::Secondary}, "Relic" + std::to_string(index));
     Engine::Node& picture = button.GetNode().AddChild("Picture");
     Theme::Place(picture, {.Size = {Place - 16, Place - 16}});
     auto& image = picture.Add<Engine::Image>();
@@ -52,8 +53,9 @@ RelicsPanel::RelicItemButtonGameObject& RelicPlace(Engine::Node& grid, int index
 }
 
 Engine::Text& Count(Engine::Node& parent, Engine::Vec2 offset, bool total) {
-    Engine::Text& number = Theme::Label(parent, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = offset, .Size = {110, 70}},
-                                        "", TextStyle::Number, total ? "TotalPlaces" : "FreePlaces");
+    Engine::Text& number =
+        Theme::Label(parent, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = offset, .Size = {110, 70}},
+                     "", TextStyle::Number, total ? "TotalPlaces" : "FreePlaces");
     number.FontSize = Theme::Sizes::Subheading;
     number.Align = Engine::TextAlign::Left;
     number.VerticalAlign = Engine::TextVerticalAlign::Middle;
@@ -62,8 +64,9 @@ Engine::Text& Count(Engine::Node& parent, Engine::Vec2 offset, bool total) {
 }
 
 Engine::Text& CountLabel(Engine::Node& parent, Engine::Vec2 offset, float width, const char* key) {
-    Engine::Text& label = Theme::Label(parent, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = offset, .Size = {width, 70}},
-                                       Theme::UiText(key), TextStyle::Small, key);
+    Engine::Text& label =
+        Theme::Label(parent, {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = offset, .Size = {width, 70}},
+                     Theme::UiText(key), TextStyle::Small, key);
     label.Align = Engine::TextAlign::Left;
     label.VerticalAlign = Engine::TextVerticalAlign::Middle;
     GameObjects::KeepTranslated(label, key);
@@ -77,9 +80,11 @@ void BuildRelicsScreen(Engine::Node& screen) {
     GearMenu(screen, Columns);
 
     Engine::Node& grid = Theme::Group(
-        screen, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {10, -10}, .Size = {GridSide, GridSide}}, "Places");
+        screen, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {10, -10}, .Size = {GridSide, GridSide}},
+        "Places");
     float scale = 1;
-    if (const auto sheet = Engine::Assets::Instance().LoadSheet("Images/UI/equipment_2"); sheet && sheet->Count() > 0) {
+    if (const auto sheet = Engine::Assets::Instance().LoadSheet("Images/UI/equipment_2");
+        sheet && sheet->Count() > 0) {
         scale = (Place - 20) / sheet->Frame(0).Region.Width;
     }
     for (int i = 0; i < Managers::StatsManager::MAX_ANCIENT_RELIC_SLOTS; ++i) {
@@ -95,7 +100,8 @@ void BuildRelicsScreen(Engine::Node& screen) {
 
     const float cardWidth = ScreenSize.X - GridSide - 50;
     Engine::Image& card = Theme::Panel(
-        screen, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-10, -10}, .Size = {cardWidth, ScreenSize.Y - 160}},
+        screen,
+        {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-10, -10}, .Size = {cardWidth, ScreenSize.Y - 160}},
         "Details");
     panel.ItemDetailsPanel = &BuildItemCard<ItemCardGameObject>(card.GetNode());
 
@@ -106,11 +112,12 @@ void BuildRelicsScreen(Engine::Node& screen) {
     panel.EquipButton = &wear;
     Engine::Button& remove = Theme::TextButton(
         screen, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-410, 10}, .Size = {360, 120}},
-        Theme::UiText("Text_Relic_Remove"), {.Kind = Theme::ButtonKind::Danger, .Sound = Theme::ButtonSound::Delete},
-        "LetGo");
+        Theme::UiText("Text_Relic_Remove"),
+        {.Kind = Theme::ButtonKind::Danger, .Sound = Theme::ButtonSound::Delete}, "LetGo");
     remove.SetListener([&panel] { panel.RemoveRelic(); });
     panel.RemoveButton = &remove;
-    for (auto [button, key] : {std::pair{&wear, "Text_Relic_Wear"}, std::pair{&remove, "Text_Relic_Remove"}}) {
+    for (auto [button, key] :
+         {std::pair{&wear, "Text_Relic_Wear"}, std::pair{&remove, "Text_Relic_Remove"}}) {
         if (Engine::Text* label = Theme::ButtonLabel(*button)) {
             GameObjects::KeepTranslated(*label, key);
             label->ShrinkToFit = true;

@@ -77,12 +77,13 @@ std::string SkillDescription(const Simulation::Hero& hero, int index) {
         pairs.insert(pairs.end(),
                      {"{Value" + n + "}", Number(b), "{IntValue" + n + "}",
                       std::to_string(static_cast<long long>(std::trunc(b))), "{WeaponDamage" + n + "}",
-                      Number(Extensions::RoundHalfEven(hero.WeaponDamage * b * 0.01)), "{SkillPower" + n + "}",
-                      Number(Extensions::RoundHalfEven(hero.SkillPower * b * 0.01)), "{MaxHealth" + n + "}",
-                      Number(Extensions::RoundHalfEven(hero.MaxHealth * b * 0.01))});
+                      Number(Extensions::RoundHalfEven(hero.WeaponDamage * b * 0.01)),
+                      "{SkillPower" + n + "}", Number(Extensions::RoundHalfEven(hero.SkillPower * b * 0.01)),
+                      "{MaxHealth" + n + "}", Number(Extensions::RoundHalfEven(hero.MaxHealth * b * 0.01))});
     }
     const double activeTime = StatsManager::Instance().GetSkillActiveTime(skill);
-    pairs.insert(pairs.end(), {"{ActiveTime}", Number(activeTime + activeTime * hero.GetSkillActiveTimeBonus())});
+    pairs.insert(pairs.end(),
+                 {"{ActiveTime}", Number(activeTime + activeTime * hero.GetSkillActiveTimeBonus())});
     return translator->TranslateWithReplacements("SKILLS", "Skill_Stats", 0, static_cast<int>(skill), pairs);
 }
 
@@ -143,7 +144,8 @@ void SkillMoreTimesTextGameObject::DoTranslation() {
 }
 
 void SkillLevelTextBase::AddEvents(Simulation::Hero& hero) {
-    HeroSubscriptions += hero.SkillLevelChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
+    HeroSubscriptions +=
+        hero.SkillLevelChanged.Connect([this](Simulation::Hero& sender) { DoUpdate(sender); });
 }
 
 void SkillLevelTextBase::DoTranslation() {

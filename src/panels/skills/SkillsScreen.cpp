@@ -25,8 +25,7 @@ constexpr float Tile = 170;
 constexpr float TileGap = 22;
 constexpr float ColumnWidth = 2 * Tile + TileGap;
 
-template <class T>
-T& PageText(Engine::Node& page, const Theme::Box& box, TextStyle style, std::string name) {
+template <class T> T& PageText(Engine::Node& page, const Theme::Box& box, TextStyle style, std::string name) {
     Engine::Text& text = Theme::Label(page, box, "", style, std::move(name));
     text.Align = Engine::TextAlign::Left;
     text.ShrinkToFit = true;
@@ -41,14 +40,15 @@ void BuildSkillsScreen(Engine::Node& screen) {
 
     const float pageWidth = ScreenSize.X - ColumnWidth - 50;
     Engine::Image& sheet = Theme::Panel(
-        screen, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-10, 0}, .Size = {pageWidth, ScreenSize.Y - 20}},
+        screen,
+        {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-10, 0}, .Size = {pageWidth, ScreenSize.Y - 20}},
         "Details");
     Engine::Node& page = sheet.GetNode();
     auto& details = page.Add<SkillDetailsPanelGameObject>();
     const float inner = pageWidth - 80;
     details.NameText = &PageText<SkillNameTextGameObject>(
-        page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -30}, .Size = {inner - 300, 80}}, TextStyle::Heading,
-        "Name");
+        page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -30}, .Size = {inner - 300, 80}},
+        TextStyle::Heading, "Name");
     details.LevelText = &PageText<SkillLevelTextGameObject>(
         page, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-40, -40}, .Size = {280, 64}}, TextStyle::Number,
         "Level");
@@ -67,8 +67,8 @@ void BuildSkillsScreen(Engine::Node& screen) {
                    Engine::Sprite{}, "Rule")
         .Tint = Theme::Colors::Brass;
     details.DescriptionText = &PageText<SkillDescriptionTextGameObject>(
-        page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -210}, .Size = {inner, 400}}, TextStyle::Body,
-        "Description");
+        page, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -210}, .Size = {inner, 400}},
+        TextStyle::Body, "Description");
     details.DescriptionText->GetNode().Get<Engine::Text>()->VerticalAlign = Engine::TextVerticalAlign::Top;
 
     Engine::Image& uses = Theme::Well(
@@ -76,7 +76,8 @@ void BuildSkillsScreen(Engine::Node& screen) {
     uses.TakesPointer = false;
     details.UsesPanel = &uses.GetNode();
     details.MoreTimesText = &PageText<SkillMoreTimesTextGameObject>(
-        uses.GetNode(), {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {30, 0}, .Size = {inner - 330, 80}},
+        uses.GetNode(),
+        {.Anchor = {0, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {30, 0}, .Size = {inner - 330, 80}},
         TextStyle::Body, "MoreTimes");
     details.UseTimeText = &PageText<SkillUseTimesTextGameObject>(
         uses.GetNode(), {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-30, 0}, .Size = {280, 80}},
@@ -90,17 +91,21 @@ void BuildSkillsScreen(Engine::Node& screen) {
         text->VerticalAlign = Engine::TextVerticalAlign::Middle;
     }
 
-    Engine::Node& tiles = Theme::Group(
-        screen, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {10, -10}, .Size = {ColumnWidth, 3 * Tile + 2 * TileGap}},
-        "Skills");
+    Engine::Node& tiles = Theme::Group(screen,
+                                       {.Anchor = {0, 1},
+                                        .Pivot = {0, 1},
+                                        .Offset = {10, -10},
+                                        .Size = {ColumnWidth, 3 * Tile + 2 * TileGap}},
+                                       "Skills");
     for (int i = 0; i < 6; ++i) {
-        Engine::Button& button = Theme::TextButton(
-            tiles,
-            {.Anchor = {0, 1},
-             .Pivot = {0, 1},
-             .Offset = {static_cast<float>(i % 2) * (Tile + TileGap), -static_cast<float>(i / 2) * (Tile + TileGap)},
-             .Size = {Tile, Tile}},
-            "", {.Kind = Theme::ButtonKind::Secondary}, "Skill" + std::to_string(i));
+        Engine::Button& button =
+            Theme::TextButton(tiles,
+                              {.Anchor = {0, 1},
+                               .Pivot = {0, 1},
+                               .Offset = {static_cast<float>(i % 2) * (Tile + TileGap),
+                                          -static_cast<float>(i / 2) * (Tile + TileGap)},
+                               .Size = {Tile, Tile}},
+                              "", {.Kind = Theme::ButtonKind::Secondary}, "Skill" + std::to_string(i));
         Engine::Image& icon =
             Theme::Picture(button.GetNode(), {.Stretch = true, .Inset = 16}, Engine::Sprite{}, "Icon");
         icon.TakesPointer = false;
@@ -110,9 +115,12 @@ void BuildSkillsScreen(Engine::Node& screen) {
         skill.Icon = &icon;
         GameObjects::CombatScene::GearMenuItem(button, i);
     }
-    Engine::Text& hint = Theme::Label(
-        screen, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {10, 10}, .Size = {ColumnWidth, 800 - 3 * Tile - 2 * TileGap - 50}},
-        Theme::UiText("Text_Skills_Hint"), TextStyle::Small, "Hint");
+    Engine::Text& hint = Theme::Label(screen,
+                                      {.Anchor = {0, 0},
+                                       .Pivot = {0, 0},
+                                       .Offset = {10, 10},
+                                       .Size = {ColumnWidth, 800 - 3 * Tile - 2 * TileGap - 50}},
+                                      Theme::UiText("Text_Skills_Hint"), TextStyle::Small, "Hint");
     hint.Align = Engine::TextAlign::Left;
     hint.VerticalAlign = Engine::TextVerticalAlign::Middle;
     GameObjects::KeepTranslated(hint, "Text_Skills_Hint");
