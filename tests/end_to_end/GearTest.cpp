@@ -103,6 +103,30 @@ TEST_F(GearTest, APowerPointIsSpentFromTheFightsBadgeAndSavedAtOnce) {
     EXPECT_EQ(Saved()->Hero->PowerLevels[Simulation::HeroPowerType::Strength], strength + 1);
 }
 
+TEST_F(GearTest, ThePowerUpPanelIsPlayedWithTheKeyboard) {
+    ResumeFight([](Simulation::GameWorld& world) { world.Hero->LevelPoints = 2; });
+    const double vitality = Hero().PowerLevels[Simulation::HeroPowerType::Vitality];
+    Game.PressKey(SDLK_p);
+    Game.Step();
+    ASSERT_TRUE(World().IsPaused);
+    // The first push wakes the menu on the first power; the second moves down to the next.
+    for (int push = 0; push < 2; ++push) {
+        Game.KeyDown(SDLK_DOWN);
+        Game.Step(2);
+        Game.KeyUp(SDLK_DOWN);
+        Game.Step(2);
+    }
+    Game.PressKey(SDLK_RETURN);
+    Game.Step(2);
+    EXPECT_EQ(Hero().PowerLevels[Simulation::HeroPowerType::Vitality], vitality + 1);
+    EXPECT_EQ(Hero().LevelPoints, 1);
+    EXPECT_TRUE(World().IsPaused) << "a point is left";
+    Game.PressKey(SDLK_ESCAPE);
+    Game.Step(2);
+    EXPECT_FALSE(World().IsPaused);
+    EXPECT_EQ(Driver::FindNamed("PowerUpContainer"), nullptr);
+}
+
 TEST_F(GearTest, AWeaponKeptAsARelicIsWornAgainInTheNextLife) {
     ResumeFight([](Simulation::GameWorld&) {});
     const auto weapon = Hero().GetEquippedItem(EquipSlot::Weapon);

@@ -10,6 +10,16 @@ using JoystickMenu::MenuInputGameObject;
 using JoystickMenu::MenuPanelContainerGameObject;
 using JoystickMenu::MenuPanelItemGameObject;
 
+namespace {
+
+// Lists the screen's controls each time it is shown, so that the menu holds exactly those in view.
+class GearMenuRefreshGameObject final : public BaseGameObject {
+protected:
+    void OnEnabled() override { RefreshGearMenu(GetNode()); }
+};
+
+} // namespace
+
 MenuPanelContainerGameObject& GearMenu(Engine::Node& screen, int columns) {
     auto& menu = screen.Add<MenuPanelContainerGameObject>();
     menu.AllChildrenContainer = &screen;
@@ -25,6 +35,7 @@ MenuPanelContainerGameObject& GearMenu(Engine::Node& screen, int columns) {
     Theme::Place(outline, {.Size = {120, 120}});
     menu.SelectedOutline = &image;
     screen.Add<MenuInputGameObject>().Menu = &menu;
+    screen.Add<GearMenuRefreshGameObject>();
     return menu;
 }
 
