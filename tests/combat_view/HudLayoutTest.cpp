@@ -16,7 +16,6 @@ using namespace GameObjects::CombatScene;
 class HudLayoutTest : public CombatViewTest {};
 
 TEST_F(HudLayoutTest, TheLaidOutDisplayStartsALearnedSkillAndHidesTheVictoryPanel) {
-    ExpectEnemyFacesMissing();
     RegisterHudTemplates();
     Hero().SkillLevels[Simulation::SkillType::MouseTrap] = 1;
     Hero().CalculateAllStats();
