@@ -151,6 +151,37 @@ void OpenPowerUps(Testing::Harness& game) {
     game.Step(2);
 }
 
+// The real fight with points waiting: the pulsing badge under the hero's card, and the panel it opens.
+bool StartFightWithPoints(Testing::Harness& game) {
+    if (!Driver::Boot(game)) {
+        return false;
+    }
+    NewWorld();
+    auto& world = *Managers::GameWorldManager::Instance().GameWorld;
+    world.Hero->LevelPoints = 3;
+    if (world.CreatePotentialQuests().empty()) {
+        return false;
+    }
+    world.ChooseCurrentQuest(world.PotentialQuests.front());
+    Engine::Runtime::Instance().LoadSceneNow("CombatScene");
+    return Driver::WaitForScene(game, "CombatScene");
+}
+
+const Registration FightBadge{"gear_fight_badge", Shelf::Screens,
+                              [](Testing::Harness& game, const std::filesystem::path& file) {
+                                  const bool drawn = StartFightWithPoints(game) && game.DrawPng(file);
+                                  Managers::GameWorldManager::Instance().GameWorld.reset();
+                                  return drawn;
+                              }};
+const Registration FightPowerUps{
+    "gear_fight_powerups", Shelf::Screens, [](Testing::Harness& game, const std::filesystem::path& file) {
+        bool drawn = StartFightWithPoints(game) && Driver::ClickNamed(game, "PowerUp");
+        game.Step(3);
+        drawn = drawn && game.DrawPng(file);
+        Managers::GameWorldManager::Instance().GameWorld.reset();
+        return drawn;
+    }};
+
 const Registration EquipmentNew = ScreenPicture("gear_equipment_new", false, Panels::BuildEquipmentScreen);
 const Registration EquipmentLate =
     ScreenPicture("gear_equipment_late", true, Panels::BuildEquipmentScreen, PickRing);
