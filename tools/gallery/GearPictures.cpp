@@ -131,9 +131,6 @@ Registration ScreenPicture(const char* name, bool late, void (*build)(Engine::No
 void PickLastRelic(Testing::Harness& game) {
     Driver::ClickNamed(game, "Relic31");
 }
-void PickFirstRelic(Testing::Harness& game) {
-    Driver::ClickNamed(game, "Relic0");
-}
 void PickLastSkill(Testing::Harness& game) {
     Driver::ClickNamed(game, "Skill5");
 }
@@ -186,8 +183,6 @@ const Registration EquipmentNew = ScreenPicture("gear_equipment_new", false, Pan
 const Registration EquipmentLate =
     ScreenPicture("gear_equipment_late", true, Panels::BuildEquipmentScreen, PickRing);
 const Registration RelicsNew = ScreenPicture("gear_relics_new", false, Panels::BuildRelicsScreen);
-const Registration RelicsNewPicked =
-    ScreenPicture("gear_relics_new_picked", false, Panels::BuildRelicsScreen, PickFirstRelic);
 const Registration RelicsLate =
     ScreenPicture("gear_relics_late", true, Panels::BuildRelicsScreen, PickLastRelic);
 const Registration SkillsNew = ScreenPicture("gear_skills_new", false, Panels::BuildSkillsScreen);

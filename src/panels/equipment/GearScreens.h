@@ -12,7 +12,8 @@ class PowerUpPanelGameObject;
 
 namespace Brindlemoor::Panels {
 
-// Each fills a node of the phone's screen size.
+// Each fills a node of the phone's screen size. A screen reads the hero afresh each time its node
+// becomes active, so the phone shows and hides screens by activating them.
 void BuildEquipmentScreen(Engine::Node& screen);
 void BuildRelicsScreen(Engine::Node& screen);
 void BuildSkillsScreen(Engine::Node& screen);
