@@ -1,12 +1,16 @@
 #include "panels/Panels.h"
 
 #include "panels/equipment/GearScreens.h"
+#include "panels/quest/StoryScreens.h"
+#include "panels/crafting/CraftingPanelGameObjects.h"
 
 namespace Brindlemoor::Panels {
 
 void RegisterPanels() {
     // One line a panel's folder, each registering its screens and templates.
     RegisterGearScreens();
+    RegisterStoryScreens();
+    RegisterCraftingScreens();
 }
 
 } // namespace Brindlemoor::Panels

@@ -1,7 +1,6 @@
 #include "panels/equipment/EquipPanelGameObjects.h"
 
 #include "engine/ui/Widgets.h"
-#include "panels/equipment/GearMenu.h"
 #include "persistence/GameWorldManager.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/items/EquippableItem.h"
@@ -67,7 +66,6 @@ void EquipPanelGameObject::OnEnabled() {
     // Nothing worn: nothing to keep either.
     if (AddRelicButton != nullptr && SelectedItem == nullptr) {
         AddRelicButton->GetNode().SetActive(false);
-        RefreshGearMenu(GetNode());
     }
 }
 
@@ -81,7 +79,6 @@ void EquipPanelGameObject::ShowItemDetails(std::shared_ptr<Simulation::Equippabl
         AddRelicButton->GetNode().SetActive(world != nullptr && SelectedItem != nullptr &&
                                             world->CanAddRelic(SelectedItem));
     }
-    RefreshGearMenu(GetNode());
 }
 
 void EquipPanelGameObject::AddRelic() {
@@ -93,7 +90,6 @@ void EquipPanelGameObject::AddRelic() {
     if (AddRelicButton != nullptr) {
         AddRelicButton->GetNode().SetActive(false);
     }
-    RefreshGearMenu(GetNode());
 }
 
 // ---- the pictures ----

@@ -6,8 +6,8 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
 #include "panels/equipment/EquipPanelGameObjects.h"
-#include "panels/equipment/GearMenu.h"
 #include "panels/equipment/GearScreens.h"
+#include "panels/overlay/MobileOverlay.h"
 #include "panels/overlay/PhoneScreens.h"
 #include "panels/relics/RelicsPanelGameObjects.h"
 #include "shell/Theme.h"
@@ -63,14 +63,13 @@ void SlotTile(Engine::Node& grid, Simulation::EquipSlot slot, int index) {
     itemImage.Image = &image;
     itemImage.ScaleFactor = 1;
     node.Add<EquipPanel::ShowItemDetailsButtonGameObject>().EquipSlot = slot;
-    GearMenuItem(button, index);
+    MakeSelectable(button.GetNode());
 }
 
 } // namespace
 
 void BuildEquipmentScreen(Engine::Node& screen) {
     auto& panel = screen.Add<EquipPanel::EquipPanelGameObject>();
-    GearMenu(screen, 3);
 
     Engine::Node& grid = Theme::Group(screen,
                                       {.Anchor = {0, 1},
@@ -110,7 +109,7 @@ void BuildEquipmentScreen(Engine::Node& screen) {
     }
     keep.AddListener([&panel] { panel.AddRelic(); });
     panel.AddRelicButton = &keep;
-    GearMenuItem(keep, 9);
+    MakeSelectable(keep.GetNode());
 
     // How many relic places are still free, beside the offer.
     Engine::Text& freeCount =

@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
-#include "panels/equipment/GearMenu.h"
 #include "panels/equipment/GearScreens.h"
 #include "panels/overlay/PhoneScreens.h"
 #include "panels/powerups/HeroStatTexts.h"
+#include "panels/powerups/PanelMenu.h"
 #include "panels/powerups/PowerUpPanelGameObjects.h"
 #include "shell/OverlayManager.h"
 #include "shell/Theme.h"
@@ -84,7 +84,7 @@ void PowerRow(Engine::Node& rows, HeroPowerType power, int index, float width) {
         node, {.Anchor = {1, 0.5F}, .Pivot = {1, 0.5F}, .Offset = {-12, 0}, .Size = {110, 100}}, "+",
         {.Kind = Theme::ButtonKind::Primary, .FontSize = Theme::Sizes::Heading}, "Raise");
     raise.GetNode().Add<PowerUpPanel::LevelUpHeroButtonGameObject>().HeroPowerType = power;
-    GearMenuItem(raise, index);
+    PanelMenuItem(raise, index);
 }
 
 // One line of the stats screen: what it is on the left, the number on the right.
@@ -127,7 +127,7 @@ PowerUpPanel::PowerUpPanelGameObject& BuildPowerUpPanel(Engine::Node& canvas) {
 
     Engine::Image& body = Theme::Panel(container, {.Size = {1500, 900}}, "PowerUpPanel");
     Engine::Node& page = body.GetNode();
-    auto& menu = GearMenu(container, 1);
+    auto& menu = PanelMenu(container, 1);
     (void)menu;
 
     Engine::Image& well = Theme::Well(
@@ -183,7 +183,7 @@ PowerUpPanel::PowerUpPanelGameObject& BuildPowerUpPanel(Engine::Node& canvas) {
         GameObjects::KeepTranslated(*label, "Text_Close");
     }
     close.SetListener([&panel] { panel.Close(); });
-    GearMenuItem(close, 4);
+    PanelMenuItem(close, 4);
 
     container.SetActive(false);
     return panel;

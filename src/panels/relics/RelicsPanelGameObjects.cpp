@@ -2,7 +2,6 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "panels/equipment/GearMenu.h"
 #include "persistence/GameWorldManager.h"
 #include "shell/Theme.h"
 #include "simulation/characters/Hero.h"
@@ -54,7 +53,6 @@ void RelicItemsPanelGameObject::DoUpdate(Simulation::GameWorld& world) {
         SelectedItem = nullptr;
     }
     SetItem(SelectedItem);
-    RefreshGearMenu(GetNode());
 }
 
 void RelicItemsPanelGameObject::OnEnabled() {
@@ -121,7 +119,6 @@ void RelicItemsPanelGameObject::SetItem(std::shared_ptr<Simulation::EquippableIt
     const Simulation::GameWorld* world = World();
     Show(EquipButton, world != nullptr && world->CanEquipItem(SelectedItem));
     Show(RemoveButton, true);
-    RefreshGearMenu(GetNode());
 }
 
 void RelicItemsPanelGameObject::EquipRelic() {
@@ -133,7 +130,6 @@ void RelicItemsPanelGameObject::EquipRelic() {
     }
     world->Hero->EquipItem(SelectedItem);
     Show(EquipButton, false);
-    RefreshGearMenu(GetNode());
 }
 
 void RelicItemsPanelGameObject::RemoveRelic() {
@@ -145,7 +141,6 @@ void RelicItemsPanelGameObject::RemoveRelic() {
     world->RemoveAncientRelic(relic);
     HideChoice();
     SelectedItem = nullptr;
-    RefreshGearMenu(GetNode());
 }
 
 // ---- the places text ----

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
-#include "panels/equipment/GearMenu.h"
 #include "panels/equipment/GearScreens.h"
+#include "panels/overlay/MobileOverlay.h"
 #include "panels/overlay/PhoneScreens.h"
 #include "panels/relics/RelicsPanelGameObjects.h"
 #include "rules/StatsManager.h"
@@ -48,7 +48,7 @@ RelicsPanel::RelicItemButtonGameObject& RelicPlace(Engine::Node& grid, int index
     relic.Image = &image;
     relic.ScaleFactor = scale;
     button.SetListener([&relic] { relic.OnClick(); });
-    GearMenuItem(button, index);
+    MakeSelectable(button.GetNode());
     return relic;
 }
 
@@ -77,7 +77,6 @@ Engine::Text& CountLabel(Engine::Node& parent, Engine::Vec2 offset, float width,
 
 void BuildRelicsScreen(Engine::Node& screen) {
     auto& panel = screen.Add<RelicsPanel::RelicItemsPanelGameObject>();
-    GearMenu(screen, Columns);
 
     Engine::Node& grid = Theme::Group(
         screen, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {10, -10}, .Size = {GridSide, GridSide}},
@@ -124,8 +123,8 @@ void BuildRelicsScreen(Engine::Node& screen) {
             label->MinFontSize = Theme::Sizes::Small;
         }
     }
-    GearMenuItem(remove, 40);
-    GearMenuItem(wear, 41);
+    MakeSelectable(remove.GetNode());
+    MakeSelectable(wear.GetNode());
 }
 
 } // namespace Brindlemoor::Panels

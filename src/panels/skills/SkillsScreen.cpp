@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
-#include "panels/equipment/GearMenu.h"
 #include "panels/equipment/GearScreens.h"
+#include "panels/overlay/MobileOverlay.h"
 #include "panels/overlay/PhoneScreens.h"
 #include "panels/skills/SkillPanelGameObjects.h"
 #include "shell/Theme.h"
@@ -36,7 +36,6 @@ template <class T> T& PageText(Engine::Node& page, const Theme::Box& box, TextSt
 } // namespace
 
 void BuildSkillsScreen(Engine::Node& screen) {
-    GameObjects::CombatScene::GearMenu(screen, 2);
 
     const float pageWidth = ScreenSize.X - ColumnWidth - 50;
     Engine::Image& sheet = Theme::Panel(
@@ -113,7 +112,7 @@ void BuildSkillsScreen(Engine::Node& screen) {
         skill.Index = i;
         skill.SkillDetailsPanel = &details;
         skill.Icon = &icon;
-        GameObjects::CombatScene::GearMenuItem(button, i);
+        MakeSelectable(button.GetNode());
     }
     Engine::Text& hint = Theme::Label(screen,
                                       {.Anchor = {0, 0},

@@ -1,4 +1,4 @@
-#include "panels/equipment/GearMenu.h"
+#include "panels/powerups/PanelMenu.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
@@ -13,14 +13,14 @@ using JoystickMenu::MenuPanelItemGameObject;
 namespace {
 
 // Lists the screen's controls each time it is shown, so that the menu holds exactly those in view.
-class GearMenuRefreshGameObject final : public BaseGameObject {
+class PanelMenuRefreshGameObject final : public BaseGameObject {
 protected:
-    void OnEnabled() override { RefreshGearMenu(GetNode()); }
+    void OnEnabled() override { RefreshPanelMenu(GetNode()); }
 };
 
 } // namespace
 
-MenuPanelContainerGameObject& GearMenu(Engine::Node& screen, int columns) {
+MenuPanelContainerGameObject& PanelMenu(Engine::Node& screen, int columns) {
     auto& menu = screen.Add<MenuPanelContainerGameObject>();
     menu.AllChildrenContainer = &screen;
     menu.IsGridLayout = columns > 1;
@@ -35,17 +35,17 @@ MenuPanelContainerGameObject& GearMenu(Engine::Node& screen, int columns) {
     Theme::Place(outline, {.Size = {120, 120}});
     menu.SelectedOutline = &image;
     screen.Add<MenuInputGameObject>().Menu = &menu;
-    screen.Add<GearMenuRefreshGameObject>();
+    screen.Add<PanelMenuRefreshGameObject>();
     return menu;
 }
 
-MenuPanelItemGameObject& GearMenuItem(Engine::Button& button, int index) {
+MenuPanelItemGameObject& PanelMenuItem(Engine::Button& button, int index) {
     auto& item = button.GetNode().Add<MenuPanelItemGameObject>();
     item.Index = index;
     return item;
 }
 
-void RefreshGearMenu(const Engine::Node& screen) {
+void RefreshPanelMenu(const Engine::Node& screen) {
     if (auto* menu = screen.Get<MenuPanelContainerGameObject>()) {
         menu->AddAllChildren();
     }

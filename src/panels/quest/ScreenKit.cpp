@@ -1,0 +1,31 @@
+#include "panels/quest/ScreenKit.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Widgets.h"
+#include "panels/overlay/MobileOverlay.h"
+
+namespace Brindlemoor::Panels {
+
+QuietBuild::QuietBuild(Engine::Node& screen) : Screen(screen), WasActive(screen.IsSelfActive()) {
+    Screen.SetActive(false);
+}
+
+QuietBuild::~QuietBuild() {
+    Screen.SetActive(WasActive);
+}
+
+void KeepClearOfEdge(const Theme::ScrollArea& area) {
+    if (auto* column = area.Content->GetNode().Get<Engine::ColumnLayout>()) {
+        column->Inset.Right = 48;
+    }
+}
+
+void MakeSelectable(const std::vector<Engine::Button*>& buttons) {
+    for (Engine::Button* button : buttons) {
+        MakeSelectable(button->GetNode());
+    }
+}
+
+} // namespace Brindlemoor::Panels
