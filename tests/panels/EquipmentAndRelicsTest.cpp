@@ -107,7 +107,7 @@ TEST_F(EquipmentAndRelicsTest, RelicPlacesFollowTheSlotsAndTheWearChoiceFollowsW
     EXPECT_EQ(Hero().GetEquippedItem(EquipSlot::Weapon), worn);
     EXPECT_FALSE(Shown("Wear"));
     EXPECT_FALSE(Shown("LetGo"));
-    EXPECT_EQ(TextOf("Details/Empty"), Theme::UiText("Text_Relics_None"));
+    EXPECT_EQ(TextOf("EmptyText"), Theme::UiText("Text_Relics_None"));
     EXPECT_EQ(TextOf("FreePlaces"), "3");
 }
 

@@ -1,6 +1,7 @@
 #include "panels/equipment/EquipPanelGameObjects.h"
 
 #include "engine/ui/Widgets.h"
+#include "panels/items/ItemCard.h"
 #include "persistence/GameWorldManager.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/items/EquippableItem.h"
@@ -35,14 +36,17 @@ std::shared_ptr<Simulation::EquippableItem> PresentItem(Simulation::EquipSlot sl
 
 // ---- details ----
 
+void ItemDetailsPanelGameObject::ShowItemDetails(std::shared_ptr<Simulation::EquippableItem> item) {
+    Item = std::move(item);
+    if (Card != nullptr) {
+        Card->Show(Item);
+    }
+}
+
 void ItemDetailsPanelGameObject::OnEnabled() {
     const Simulation::Hero* hero = CurrentHero();
-    if (Item != nullptr && hero != nullptr && hero->GetEquippedItem(Item->EquipSlot) == Item) {
-        SetShown(true);
-    } else {
-        Item = nullptr;
-        SetShown(false);
-    }
+    const bool worn = Item != nullptr && hero != nullptr && hero->GetEquippedItem(Item->EquipSlot) == Item;
+    ShowItemDetails(worn ? Item : nullptr);
 }
 
 // ---- the panel ----

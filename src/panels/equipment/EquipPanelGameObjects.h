@@ -3,7 +3,6 @@
 // to keep it as an ancient relic, which outlasts the life.
 
 #include "combat_view/hud/ItemDisplayGameObjects.h"
-#include "panels/equipment/ItemCard.h"
 #include "shell/objects/BaseGameObject.h"
 #include "simulation/Types.h"
 
@@ -13,10 +12,21 @@ namespace Brindlemoor::Engine {
 class Button;
 }
 
+namespace Brindlemoor::Panels {
+class ItemCardGameObject;
+}
+
 namespace Brindlemoor::GameObjects::CombatScene::EquipPanel {
 
-// The details of a worn item; it forgets an item that is no longer worn in its slot.
-class ItemDetailsPanelGameObject : public ItemCardGameObject {
+// The details of a worn item, shown on the item card it sits on; it forgets an item that is no longer
+// worn in its slot.
+class ItemDetailsPanelGameObject : public BaseGameObject {
+public:
+    std::shared_ptr<Simulation::EquippableItem> Item;
+    Panels::ItemCardGameObject* Card = nullptr;
+
+    void ShowItemDetails(std::shared_ptr<Simulation::EquippableItem> item);
+
 protected:
     void OnEnabled() override;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "panels/equipment/EquipPanelGameObjects.h"
 #include "panels/equipment/GearScreens.h"
+#include "panels/items/ItemCard.h"
 #include "panels/overlay/MobileOverlay.h"
 #include "panels/overlay/PhoneScreens.h"
 #include "panels/relics/RelicsPanelGameObjects.h"
@@ -90,14 +91,12 @@ void BuildEquipmentScreen(Engine::Node& screen) {
     GameObjects::KeepTranslated(hint, "Text_Equipment_Hint");
 
     const float cardWidth = ScreenSize.X - (3 * Tile + 2 * TileGap) - 50;
-    Engine::Image& card = Theme::Panel(
+    ItemCardGameObject& card = BuildItemCard(
         screen,
         {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-10, -10}, .Size = {cardWidth, ScreenSize.Y - 160}},
-        "Details");
-    auto& details = BuildItemCard<EquipPanel::ItemDetailsPanelGameObject>(card.GetNode());
-    if (Engine::Node* empty = details.GetNode().Find("Empty")) {
-        GameObjects::KeepTranslated(*empty->Get<Engine::Text>(), "Text_Equipment_Empty");
-    }
+        {.EmptyText = Theme::UiText("Text_Equipment_Empty")});
+    auto& details = card.GetNode().Add<EquipPanel::ItemDetailsPanelGameObject>();
+    details.Card = &card;
 
     Engine::Button& keep = Theme::TextButton(
         screen, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-10, 10}, .Size = {440, 120}},

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "panels/items/ItemCard.h"
 #include "persistence/GameWorldManager.h"
 #include "shell/Theme.h"
 #include "simulation/characters/Hero.h"
@@ -66,7 +67,7 @@ void RelicItemsPanelGameObject::OnEnabled() {
 
 void RelicItemsPanelGameObject::HideChoice() {
     if (ItemDetailsPanel != nullptr) {
-        ItemDetailsPanel->SetShown(false);
+        ItemDetailsPanel->Show(nullptr);
     }
     Show(EquipButton, false);
     Show(RemoveButton, false);
@@ -80,11 +81,8 @@ void RelicItemsPanelGameObject::ConfigureItems(Simulation::GameWorld& world) {
     const auto& relics = world.AncientRelics;
     if (ItemDetailsPanel != nullptr) {
         // The card says how to keep a relic while there is none to read.
-        if (Engine::Node* empty = ItemDetailsPanel->GetNode().Find("Empty")) {
-            if (auto* text = empty->Get<Engine::Text>()) {
-                text->SetText(Theme::UiText(relics.empty() ? "Text_Relics_None" : "Text_Relics_Pick"));
-            }
-        }
+        ItemDetailsPanel->SetEmptyText(
+            Theme::UiText(relics.empty() ? "Text_Relics_None" : "Text_Relics_Pick"));
     }
     const int places = std::min(world.AncientRelicSlots, static_cast<int>(RelicButtons.size()));
     for (int i = 0; i < places; ++i) {
@@ -114,7 +112,7 @@ void RelicItemsPanelGameObject::SetItem(std::shared_ptr<Simulation::EquippableIt
     }
     SelectedItem = std::move(item);
     if (ItemDetailsPanel != nullptr) {
-        ItemDetailsPanel->ShowItemDetails(SelectedItem);
+        ItemDetailsPanel->Show(SelectedItem);
     }
     const Simulation::GameWorld* world = World();
     Show(EquipButton, world != nullptr && world->CanEquipItem(SelectedItem));

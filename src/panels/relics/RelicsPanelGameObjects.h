@@ -3,7 +3,6 @@
 // relic or to let it go. Relics are kept in the save game beyond the life.
 
 #include "combat_view/hud/ItemDisplayGameObjects.h"
-#include "panels/equipment/ItemCard.h"
 #include "shell/objects/BaseGameObject.h"
 
 #include <memory>
@@ -11,6 +10,10 @@
 
 namespace Brindlemoor::Engine {
 class Button;
+}
+
+namespace Brindlemoor::Panels {
+class ItemCardGameObject;
 }
 
 namespace Brindlemoor::GameObjects::CombatScene::RelicsPanel {
@@ -29,7 +32,8 @@ public:
     Engine::Button* RemoveButton = nullptr;
     Engine::Button* EquipButton = nullptr;
     std::vector<RelicItemButtonGameObject*> RelicButtons;
-    ItemCardGameObject* ItemDetailsPanel = nullptr;
+    // The card of the picked relic.
+    Panels::ItemCardGameObject* ItemDetailsPanel = nullptr;
     std::shared_ptr<Simulation::EquippableItem> SelectedItem;
 
     void SetItem(std::shared_ptr<Simulation::EquippableItem> item);

@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
 #include "panels/equipment/GearScreens.h"
+#include "panels/items/ItemCard.h"
 #include "panels/overlay/MobileOverlay.h"
 #include "panels/overlay/PhoneScreens.h"
 #include "panels/relics/RelicsPanelGameObjects.h"
@@ -98,11 +99,9 @@ void BuildRelicsScreen(Engine::Node& screen) {
     Count(counts, {530, 0}, false);
 
     const float cardWidth = ScreenSize.X - GridSide - 50;
-    Engine::Image& card = Theme::Panel(
+    panel.ItemDetailsPanel = &BuildItemCard(
         screen,
-        {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-10, -10}, .Size = {cardWidth, ScreenSize.Y - 160}},
-        "Details");
-    panel.ItemDetailsPanel = &BuildItemCard<ItemCardGameObject>(card.GetNode());
+        {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-10, -10}, .Size = {cardWidth, ScreenSize.Y - 160}});
 
     Engine::Button& wear = Theme::TextButton(
         screen, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-10, 10}, .Size = {380, 120}},
