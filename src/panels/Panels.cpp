@@ -1,6 +1,7 @@
 #include "panels/Panels.h"
 
 #include "panels/crafting/CraftingPanelGameObjects.h"
+#include "panels/equipment/GearScreens.h"
 #include "panels/quest/StoryScreens.h"
 
 namespace Brindlemoor::Panels {
@@ -9,6 +10,7 @@ void RegisterPanels() {
     // One line a panel's folder, each registering its screens and templates.
     RegisterStoryScreens();
     RegisterCraftingScreens();
+    RegisterGearScreens();
 }
 
 } // namespace Brindlemoor::Panels
