@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "panels/pantheon/RecordScreens.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
@@ -128,6 +129,7 @@ void BuildCombatScene(Engine::Scene& scene) {
     hero.FadePanelOnlyGameObjects = &BuildStageFade(root);
     Shell::Fanfares(root);
     BuildHud(*kit.Canvas, hero);
+    Panels::BuildRecordOverlays(*kit.Canvas);
 }
 
 void RegisterCombatScene() {
