@@ -275,7 +275,7 @@ void BuildAchievementsScreen(Engine::Node& phoneScreen) {
         Engine::Node& row = Theme::Group(content, {.Size = {760, RowHeight}}, "Row" + std::to_string(r));
         auto& container = row.Add<AchievementFiveContainerGameObject>();
         for (std::size_t level = 0; level < 5; ++level) {
-            const float x = 32 + static_cast<float>(level) * (BadgeSize + BadgeGap);
+            const float x = 62 + static_cast<float>(level) * (BadgeSize + BadgeGap);
             Engine::Node& holder = row.AddChild("Level" + std::to_string(level));
             Theme::Place(
                 holder,

@@ -122,7 +122,7 @@ void EnemyNameRecordGameObject::SetEnemyAvailability(BeastiaryPanelGameObject* p
     }
     if (Text != nullptr) {
         Text->SetText(showText ? Enemies(enemyAvailability->Name) : Unmet);
-        Text->Tint = showText ? Theme::Colors::Cream : Theme::Colors::PlumLight;
+        Text->Tint = showText ? Theme::Colors::Cream : Theme::Colors::BrassLight;
     }
     if (auto* button = GetNode().Get<Engine::Button>()) {
         button->SetInteractable(showText);
@@ -378,14 +378,14 @@ BeastiaryDetailsPanelGameObject& BuildDetails(Engine::Node& screen) {
                       TextStyle::InkBody, "Defeated");
     details.DefeatedCountText->Align = Engine::TextAlign::Left;
     details.RequiredCountText =
-        &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {264, -172}, .Size = {540, 48}}, "",
+        &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {264, -168}, .Size = {540, 84}}, "",
                       TextStyle::InkBody, "Required");
     details.RequiredCountText->Align = Engine::TextAlign::Left;
     details.RequiredCountText->FontName = Theme::Fonts::BodyBold;
 
     // The facts scroll below, each under its heading.
     Theme::ScrollArea facts = Theme::Scroll(
-        node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 30}, .Size = {760, 470}}, "Facts");
+        node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 30}, .Size = {760, 440}}, "Facts");
     Engine::Node& content = facts.Content->GetNode();
     auto& column = *content.Get<Engine::ColumnLayout>();
     column.Spacing = 6;

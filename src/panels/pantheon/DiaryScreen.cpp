@@ -155,6 +155,8 @@ void BuildDiaryScreen(Engine::Node& phoneScreen) {
     Engine::Image& notes = Theme::ParchmentPanel(screen, pageBox, "Notes");
     Theme::ScrollArea scroll = Theme::Scroll(notes.GetNode(), {.Stretch = true, .Inset = 40}, "NotesScroll");
     diary.NotesContent = scroll.Content;
+    scroll.Content->GetNode().Get<Engine::ColumnLayout>()->Inset = {
+        .Left = 8, .Right = 32, .Top = 0, .Bottom = 16};
     diary.NotesText =
         &Theme::Label(scroll.Content->GetNode(), {.Anchor = {0, 1}, .Pivot = {0, 1}, .Size = {1340, 44}}, "",
                       TextStyle::InkBody, "NotesText");

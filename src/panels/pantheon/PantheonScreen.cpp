@@ -333,8 +333,11 @@ PantheonDetailsPanelGameObject& BuildDetails(Engine::Node& screen) {
         &Theme::Picture(inner.GetNode(), {.Stretch = true, .Inset = 10}, Engine::Sprite{}, "Face");
     details.HeaderText =
         &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {264, -60}, .Size = {600, 80}}, "",
-                      TextStyle::InkHeading, "Name");
+                      TextStyle::InkBody, "Name");
     details.HeaderText->Align = Engine::TextAlign::Left;
+    // Numbers are written in the text face.
+    details.HeaderText->FontName = Theme::Fonts::BodyBold;
+    details.HeaderText->FontSize = Theme::Sizes::Heading;
 
     Theme::ScrollArea scroll = Theme::Scroll(
         node, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 30}, .Size = {820, 470}}, "Life");
@@ -393,8 +396,7 @@ void BuildPantheonScreen(Engine::Node& phoneScreen) {
         inner.Kind = Engine::ImageKind::Sliced;
         inner.PreserveAspect = false;
         inner.TakesPointer = false;
-        Engine::Text& name =
-            Theme::Label(row, {.Stretch = true, .Inset = 14}, "", TextStyle::Heading, "Name");
+        Engine::Text& name = Theme::Label(row, {.Stretch = true, .Inset = 14}, "", TextStyle::Number, "Name");
         name.FontSize = Theme::Sizes::Subheading;
         name.Align = Engine::TextAlign::Centre;
         name.VerticalAlign = Engine::TextVerticalAlign::Middle;
