@@ -1,11 +1,15 @@
 #include "panels/Panels.h"
 
+#include "panels/crafting/CraftingPanelGameObjects.h"
 #include "panels/pantheon/RecordScreens.h"
+#include "panels/quest/StoryScreens.h"
 
 namespace Brindlemoor::Panels {
 
 void RegisterPanels() {
     // One line a panel's folder, each registering its screens and templates.
+    RegisterStoryScreens();
+    RegisterCraftingScreens();
     RegisterRecordScreens();
 }
 

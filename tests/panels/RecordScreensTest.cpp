@@ -10,6 +10,7 @@
 #include "panels/achievements/AchievementTexts.h"
 #include "panels/achievements/AchievementsScreen.h"
 #include "panels/bestiary/BestiaryScreen.h"
+#include "panels/faces/FacePanel.h"
 #include "panels/overlay/PhoneScreens.h"
 #include "panels/pantheon/PantheonScreen.h"
 #include "shell/Theme.h"

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
+#include "panels/faces/FacePanel.h"
+#include "panels/faces/FacePanelLayout.h"
 #include "panels/pantheon/RecordScreens.h"
 #include "persistence/GameWorldManager.h"
 #include "shell/Theme.h"
@@ -49,9 +51,6 @@ Engine::Color BorderFor(const Simulation::ReincarnationRecord& record) {
     const auto type = static_cast<std::size_t>(std::clamp(static_cast<int>(record.RodentType), 0, 5));
     return HeroRecordPanelGameObject::BorderColors[type];
 }
-
-// The map sheet's faces of the six rodents, as the story's face panel shows a race without parts.
-constexpr std::array<int, 7> PortraitFrames{0, 1, 4, 5, 8, 9, 25};
 
 } // namespace
 
@@ -155,14 +154,10 @@ void PantheonDetailsPanelGameObject::SetRecord(
         const bool hasParts = std::any_of(face.Parts.begin(), face.Parts.end(), [](const auto& part) {
             return part.ImageIndex != 0 || part.Category != 0;
         });
-        const auto sheet = Engine::Assets::Instance().LoadSheet("Images/UI/quest_select/map_icons");
-        const auto frame =
-            static_cast<std::size_t>(PortraitFrames[static_cast<std::size_t>(std::clamp(face.Race, 0, 6))]);
-        const bool drawn = hasParts && sheet && frame < sheet->Count();
-        if (drawn) {
-            FacePanel->Picture = sheet->Frame(frame);
+        FacePanel->GetNode().SetActive(hasParts);
+        if (hasParts) {
+            FacePanel->SetFace(face);
         }
-        FacePanel->GetNode().SetActive(drawn);
     }
     if (VicesText != nullptr) {
         VicesText->SetText(LifeVices(*record));
@@ -329,8 +324,7 @@ PantheonDetailsPanelGameObject& BuildDetails(Engine::Node& screen) {
     inner.PreserveAspect = false;
     details.Border = &border;
     details.Inner = &inner;
-    details.FacePanel =
-        &Theme::Picture(inner.GetNode(), {.Stretch = true, .Inset = 10}, Engine::Sprite{}, "Face");
+    details.FacePanel = &GameObjects::BuildFacePanel(inner.GetNode(), {.Stretch = true, .Inset = 10});
     details.HeaderText =
         &Theme::Label(node, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {264, -60}, .Size = {600, 80}}, "",
                       TextStyle::InkBody, "Name");

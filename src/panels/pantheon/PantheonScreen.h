@@ -23,6 +23,10 @@ class ReincarnationRecord;
 class GameWorld;
 } // namespace Brindlemoor::Simulation
 
+namespace Brindlemoor::GameObjects {
+class FacePanelGameObject;
+}
+
 namespace Brindlemoor::GameObjects::JoystickMenu {
 class MenuPanelContainerGameObject;
 class MenuPanelItemGameObject;
@@ -59,8 +63,7 @@ public:
 
 class PantheonDetailsPanelGameObject : public BaseGameObject {
 public:
-    // The face of the life: its rodent's portrait.
-    Engine::Image* FacePanel = nullptr;
+    GameObjects::FacePanelGameObject* FacePanel = nullptr;
     Engine::Text* VicesText = nullptr;
     Engine::Text* StatsText = nullptr;
     Engine::Text* HeaderText = nullptr;
