@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "panels/achievements/AchievementsScreen.h"
 #include "panels/bestiary/BestiaryScreen.h"
+#include "panels/overlay/MobileOverlay.h"
 #include "panels/overlay/PhoneScreens.h"
 #include "panels/pantheon/DiaryScreen.h"
 #include "panels/pantheon/PantheonScreen.h"
@@ -214,6 +215,38 @@ using namespace GameObjects::CombatScene;
         game.Step(3);
         return true;
     };
+    // The screens in the fight's phone, where the player finds them.
+    const std::pair<const char*, Panels::PhoneScreen> inPhone[] = {
+        {"bestiary", Panels::PhoneScreen::Bestiary},
+        {"pantheon", Panels::PhoneScreen::Pantheon},
+        {"achievements", Panels::PhoneScreen::Achievements},
+        {"diary", Panels::PhoneScreen::Diary}};
+    for (const auto& [name, which] : inPhone) {
+        Register(std::string("phone_") + name + "_late", [which](Harness& game) {
+            LateWorld();
+            auto& world = *Managers::GameWorldManager::Instance().GameWorld;
+            world.Hero->RodentTypeSelected = true;
+            world.Hero->CalculateAllStats();
+            const auto& offered = world.CreatePotentialQuests();
+            if (offered.empty()) {
+                return false;
+            }
+            world.ChooseCurrentQuest(offered.front());
+            Engine::Runtime::Instance().LoadSceneNow("CombatScene");
+            if (!Driver::WaitForScene(game, "CombatScene")) {
+                return false;
+            }
+            auto* phone = GameObjects::MobileOverlayScreenContainerGameObject::Find();
+            if (phone == nullptr) {
+                return false;
+            }
+            phone->Open();
+            game.Step(2);
+            phone->Open(which);
+            game.Step(60);
+            return true;
+        });
+    }
     Register("tutorial_page", [overFight](Harness& game) { return overFight(game, false); });
     Register("achievement_popup", [overFight](Harness& game) { return overFight(game, true); });
     return true;

@@ -12,7 +12,6 @@
 #include "panels/pantheon/RecordScreens.h"
 #include "rules/AchievementManager.h"
 #include "shell/Theme.h"
-#include "shell/input/MenuPanel.h"
 #include "simulation/state/Achievement.h"
 
 #include <algorithm>
@@ -261,16 +260,10 @@ void BuildAchievementsScreen(Engine::Node& phoneScreen) {
     auto& column = *content.Get<Engine::ColumnLayout>();
     column.Inset = {.Left = 0, .Right = 0, .Top = 16, .Bottom = 16};
 
-    auto& menu = well.GetNode().Add<GameObjects::JoystickMenu::MenuPanelContainerGameObject>();
-    well.GetNode().Add<GameObjects::JoystickMenu::MenuInputGameObject>().Menu = &menu;
     auto& panel = screen.Add<AchievementPanelGameObject>();
     panel.Content = scroll.Content;
     panel.AchievementDetailsPanel = &details;
-    Engine::ScrollView* view = scroll.View;
-    panel.MenuScroll =
-        menu.IndexScrollChanged.Connect([view](Engine::Vec2 to) { view->SetNormalizedPosition(to); });
 
-    std::vector<GameObjects::JoystickMenu::MenuPanelItemGameObject*> items;
     for (std::size_t r = 0; r < AchievementPanelGameObject::ShowOrder.size(); ++r) {
         Engine::Node& row = Theme::Group(content, {.Size = {760, RowHeight}}, "Row" + std::to_string(r));
         auto& container = row.Add<AchievementFiveContainerGameObject>();
@@ -291,11 +284,12 @@ void BuildAchievementsScreen(Engine::Node& phoneScreen) {
             badge.Gray = images.Gray;
             badge.Foreground = images.Filled;
             button.AddListener([&badge] { badge.OnClick(); });
-            items.push_back(&holder.Add<GameObjects::JoystickMenu::MenuPanelItemGameObject>());
+            MakeRecordSelectable(holder, scroll.View, static_cast<int>(r),
+                                 static_cast<int>(AchievementPanelGameObject::ShowOrder.size()),
+                                 &panel.MenuScroll);
             container.AchievementButtons[level] = &badge;
         }
     }
-    SetMenuItems(menu, items, 5);
     screen.SetActive(true);
 }
 

@@ -71,8 +71,8 @@ public:
     Engine::UiRect* Content = nullptr;
     AchievementDetailsPanelGameObject* AchievementDetailsPanel = nullptr;
     std::vector<AchievementFiveContainerGameObject*> AchievementFiveContainers;
-    // The controller menu's selection scrolls the rows.
-    ScopedConnection MenuScroll;
+    // A badge chosen by the controller scrolls its row into view.
+    Connections MenuScroll;
 
     // Binds the rows to the shared achievement list, once.
     void BuildAchievementContainers();

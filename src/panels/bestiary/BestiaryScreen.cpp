@@ -11,7 +11,6 @@
 #include "persistence/GameWorldManager.h"
 #include "rules/StatsManager.h"
 #include "shell/Theme.h"
-#include "shell/input/MenuPanel.h"
 #include "simulation/characters/EnemyAvailability.h"
 #include "simulation/state/GameWorld.h"
 #include "support/EnumInfo.h"
@@ -433,10 +432,7 @@ void BuildBestiaryScreen(Engine::Node& phoneScreen) {
     panel.RecordList = list.Content;
     panel.HintText = &hint;
 
-    auto& menu = well.GetNode().Add<GameObjects::JoystickMenu::MenuPanelContainerGameObject>();
-    well.GetNode().Add<GameObjects::JoystickMenu::MenuInputGameObject>().Menu = &menu;
     Engine::ScrollView* view = list.View;
-    std::vector<GameObjects::JoystickMenu::MenuPanelItemGameObject*> items;
     // One row a kind of the roster.
     const std::size_t rows =
         std::max<std::size_t>(1, Managers::StatsManager::Instance().EnemyAvailabilities.size());
@@ -461,11 +457,8 @@ void BuildBestiaryScreen(Engine::Node& phoneScreen) {
         record.InnerPanel = &inner;
         record.Text = &name;
         button.AddListener([&record] { record.OnClick(); });
-        items.push_back(&row.Add<GameObjects::JoystickMenu::MenuPanelItemGameObject>());
+        MakeRecordSelectable(row, view, static_cast<int>(i), static_cast<int>(rows), &panel.MenuScroll);
     }
-    SetMenuItems(menu, items);
-    panel.MenuScroll =
-        menu.IndexScrollChanged.Connect([view](Engine::Vec2 to) { view->SetNormalizedPosition(to); });
     screen.SetActive(true);
 }
 

@@ -88,8 +88,8 @@ public:
     Engine::Text* HintText = nullptr;
     const Simulation::EnemyAvailability* CurrentEnemyAvailability = nullptr;
     std::vector<EnemyNameRecordGameObject*> EnemyNameRecordPanels;
-    // The controller menu's selection scrolls the list.
-    ScopedConnection MenuScroll;
+    // A row chosen by the controller scrolls into view.
+    Connections MenuScroll;
 
     void MakeList();
     void ShowRecords();

@@ -10,7 +10,6 @@
 #include "panels/tutorial/TutorialPanel.h"
 #include "persistence/GameWorldManager.h"
 #include "shell/Theme.h"
-#include "shell/input/MenuPanel.h"
 #include "simulation/state/GameWorld.h"
 #include "simulation/state/ReincarnationRecord.h"
 #include "translation/TranslationManager.h"
@@ -122,7 +121,6 @@ void BuildDiaryScreen(Engine::Node& phoneScreen) {
     Engine::Node& marks = Theme::Group(
         screen, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -10}, .Size = {1440, 110}},
         "Bookmarks");
-    std::vector<GameObjects::JoystickMenu::MenuPanelItemGameObject*> items;
     for (std::size_t i = 0; i < PageKeys.size(); ++i) {
         Engine::Button& mark = Theme::TextButton(
             marks,
@@ -133,11 +131,8 @@ void BuildDiaryScreen(Engine::Node& phoneScreen) {
             Theme::UiText(PageKeys[i]), {.Kind = Theme::ButtonKind::Secondary}, "Page" + std::to_string(i));
         const int index = static_cast<int>(i);
         mark.AddListener([&diary, index] { diary.ShowPanel(index); });
-        items.push_back(&mark.GetNode().Add<GameObjects::JoystickMenu::MenuPanelItemGameObject>());
+        MakeRecordSelectable(mark.GetNode());
     }
-    auto& menu = marks.Add<GameObjects::JoystickMenu::MenuPanelContainerGameObject>();
-    marks.Add<GameObjects::JoystickMenu::MenuInputGameObject>().Menu = &menu;
-    SetMenuItems(menu, items, static_cast<int>(items.size()));
 
     const Theme::Box pageBox{.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 20}, .Size = {1440, 650}};
     // The running life.

@@ -11,7 +11,6 @@
 #include "panels/pantheon/RecordScreens.h"
 #include "persistence/GameWorldManager.h"
 #include "shell/Theme.h"
-#include "shell/input/MenuPanel.h"
 #include "simulation/state/GameWorld.h"
 #include "simulation/state/ReincarnationRecord.h"
 #include "support/Extensions.h"
@@ -252,17 +251,6 @@ void PantheonPanelGameObject::ShowPage(int pageNumber) {
     if (HintText != nullptr) {
         HintText->SetText(Theme::UiText(Lives.empty() ? "Text_Pantheon_Empty" : "Text_Pantheon_Choose"));
     }
-    if (Menu != nullptr) {
-        std::vector<JoystickMenu::MenuPanelItemGameObject*> items;
-        for (auto* row : HeroRecordPanels) {
-            if (row->GetNode().IsSelfActive()) {
-                items.push_back(row->GetNode().Get<JoystickMenu::MenuPanelItemGameObject>());
-            }
-        }
-        items.insert(items.end(), PagingItems.begin(), PagingItems.end());
-        std::erase(items, nullptr);
-        Panels::SetMenuItems(*Menu, items);
-    }
     PageShown.Raise();
 }
 
@@ -400,7 +388,7 @@ void BuildPantheonScreen(Engine::Node& phoneScreen) {
         record.RectTransform = &rect;
         record.Text = &name;
         button.AddListener([&record] { record.OnClick(); });
-        row.Add<GameObjects::JoystickMenu::MenuPanelItemGameObject>();
+        MakeRecordSelectable(row);
     }
 
     // Paging below the rows: previous, the page, next.
@@ -423,12 +411,8 @@ void BuildPantheonScreen(Engine::Node& phoneScreen) {
     panel.PageText->Align = Engine::TextAlign::Centre;
     previous.AddListener([&panel] { panel.ChangePage(-1); });
     next.AddListener([&panel] { panel.ChangePage(+1); });
-    panel.PagingItems = {&previous.GetNode().Add<GameObjects::JoystickMenu::MenuPanelItemGameObject>(),
-                         &next.GetNode().Add<GameObjects::JoystickMenu::MenuPanelItemGameObject>()};
-
-    auto& menu = well.GetNode().Add<GameObjects::JoystickMenu::MenuPanelContainerGameObject>();
-    well.GetNode().Add<GameObjects::JoystickMenu::MenuInputGameObject>().Menu = &menu;
-    panel.Menu = &menu;
+    MakeRecordSelectable(previous.GetNode());
+    MakeRecordSelectable(next.GetNode());
     screen.SetActive(true);
 }
 

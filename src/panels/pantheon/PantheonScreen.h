@@ -27,11 +27,6 @@ namespace Brindlemoor::GameObjects {
 class FacePanelGameObject;
 }
 
-namespace Brindlemoor::GameObjects::JoystickMenu {
-class MenuPanelContainerGameObject;
-class MenuPanelItemGameObject;
-} // namespace Brindlemoor::GameObjects::JoystickMenu
-
 namespace Brindlemoor::GameObjects::CombatScene::PantheonPanel {
 
 class PantheonPanelGameObject;
@@ -84,9 +79,6 @@ public:
     // Shown instead of the details: how lives come here, or to choose one.
     Engine::Text* HintText = nullptr;
     Event<> PageShown;
-    // The controller menu: the rows shown, then the paging buttons.
-    JoystickMenu::MenuPanelContainerGameObject* Menu = nullptr;
-    std::vector<JoystickMenu::MenuPanelItemGameObject*> PagingItems;
 
     std::shared_ptr<Simulation::ReincarnationRecord> Record;
     std::vector<HeroRecordPanelGameObject*> HeroRecordPanels;

@@ -2,15 +2,16 @@
 
 #include "engine/core/Node.h"
 
+#include "engine/ui/ScrollView.h"
 #include "panels/achievements/AchievementsScreen.h"
 #include "panels/bestiary/BestiaryScreen.h"
+#include "panels/overlay/MobileOverlay.h"
 #include "panels/overlay/PhoneScreens.h"
 #include "panels/pantheon/DiaryScreen.h"
 #include "panels/pantheon/PantheonScreen.h"
 #include "panels/popups/AchievementPopup.h"
 #include "panels/tutorial/TutorialPanel.h"
 #include "shell/input/MenuPanel.h"
-#include <algorithm>
 
 namespace Brindlemoor::Panels {
 
@@ -40,31 +41,15 @@ bool IsShownOnScreen(const Engine::Node& node) {
     return true;
 }
 
-void SetMenuItems(GameObjects::JoystickMenu::MenuPanelContainerGameObject& menu,
-                  const std::vector<GameObjects::JoystickMenu::MenuPanelItemGameObject*>& items,
-                  int columns) {
-    menu.MenuObjects = items;
-    const int count = static_cast<int>(items.size());
-    const bool grid = columns > 1;
-    menu.IsGridLayout = grid;
-    menu.AreMenuItemsVertical = !grid;
-    menu.GridColumns = std::max(1, columns);
-    menu.GridRows = (count + menu.GridColumns - 1) / menu.GridColumns;
-    for (int i = 0; i < count; ++i) {
-        auto& item = *items[static_cast<std::size_t>(i)];
-        item.Index = i;
-        if (!grid) {
-            continue;
-        }
-        const int column = i % columns;
-        item.NoPreviousItem = column == 0;
-        item.NoNextItem = column == columns - 1 || i == count - 1;
-        item.JumpUp = i - columns >= 0 ? -columns : 0;
-        item.JumpDown = i + columns < count ? columns : 0;
+void MakeRecordSelectable(Engine::Node& control, Engine::ScrollView* list, int row, int rows,
+                          Connections* into) {
+    MakeSelectable(control);
+    if (list == nullptr || into == nullptr) {
+        return;
     }
-    if (menu.SelectedIndex >= count) {
-        menu.SelectedIndex = 0;
-    }
+    auto* item = control.Get<GameObjects::JoystickMenu::MenuPanelItemGameObject>();
+    const float top = rows > 1 ? 1 - static_cast<float>(row) / static_cast<float>(rows - 1) : 1;
+    *into += item->OnSelect.Connect([list, top] { list->SetVerticalPosition(top); });
 }
 
 } // namespace Brindlemoor::Panels

@@ -2,16 +2,12 @@
 // The record screens of the phone (bestiary, pantheon, achievements, diary) and the record overlays of
 // the fight (tutorial pages, achievement announcements), with what they share.
 
-#include <vector>
+#include "support/Events.h"
 
 namespace Brindlemoor::Engine {
 class Node;
-}
-
-namespace Brindlemoor::GameObjects::JoystickMenu {
-class MenuPanelContainerGameObject;
-class MenuPanelItemGameObject;
-} // namespace Brindlemoor::GameObjects::JoystickMenu
+class ScrollView;
+} // namespace Brindlemoor::Engine
 
 namespace Brindlemoor::Panels {
 
@@ -23,10 +19,9 @@ void BuildRecordOverlays(Engine::Node& canvas);
 // Whether the node is on screen: active, and neither it nor any node above it scaled to nothing.
 [[nodiscard]] bool IsShownOnScreen(const Engine::Node& node);
 
-// Gives a controller menu its items in reading order, `columns` to a row: left and right stay in the
-// row, up and down move a whole row. One column makes a plain list.
-void SetMenuItems(GameObjects::JoystickMenu::MenuPanelContainerGameObject& menu,
-                  const std::vector<GameObjects::JoystickMenu::MenuPanelItemGameObject*>& items,
-                  int columns = 1);
+// Makes a control of a screen selectable by the phone's controller menu; when it lies in a scrolled
+// list (`row` of `rows`), selecting it scrolls the list to it.
+void MakeRecordSelectable(Engine::Node& control, Engine::ScrollView* list = nullptr, int row = 0,
+                          int rows = 1, Connections* into = nullptr);
 
 } // namespace Brindlemoor::Panels

@@ -89,6 +89,10 @@ bool AchievementPanelGameObject::IsShownAnnouncement(const Engine::Image* panel)
 void AchievementPanelGameObject::Show(bool shown) {
     Engine::Vec2& scale = GetNode().LocalScale;
     scale.X = shown ? 1.0F : 0.0F;
+    if (shown) {
+        // Drawn over whatever opened since the canvas was made (the phone moves itself up when it opens).
+        GetNode().SetSiblingIndex(100000);
+    }
 }
 
 void AchievementPanelGameObject::SetAchievement(std::shared_ptr<Simulation::Achievement> achievement) {
@@ -162,6 +166,7 @@ void AchievementPanelGameObject::OnFrame(const Engine::FrameTime& time) {
     if (IsShown() && !overlays.IsTopPanel(PanelImage())) {
         overlays.ClosePanel(PanelImage(), true);
         overlays.OpenPanel(PanelImage(), true);
+        GetNode().SetSiblingIndex(100000);
     }
 }
 

@@ -174,6 +174,7 @@ void TutorialPanelGameObject::OpenPanel() {
     }
     TutorialPanel->GetNode().SetActive(true);
     OverlayManager::Instance().OpenPanel(TutorialPanel, true);
+    GetNode().SetSiblingIndex(100000);
     if (Menu != nullptr) {
         Menu->SetActive(true);
     }
@@ -253,6 +254,8 @@ void TutorialPanelGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
     }
     overlays.ClosePanel(TutorialPanel, true);
     overlays.OpenPanel(TutorialPanel, true);
+    // On top in the drawing too; a shown announcement moves itself back above.
+    GetNode().SetSiblingIndex(100000);
 }
 
 TutorialPanelGameObject& BuildTutorialPanel(Engine::Node& canvas) {
