@@ -144,6 +144,18 @@ TEST_F(RecordOverlaysTest, ThePopupStaysAboveTheTutorialPageWithoutTakingTurns) 
     }
 }
 
+TEST_F(RecordOverlaysTest, AnAnnouncementIsDrawnOverAPanelThatMovedItselfUp) {
+    StartOverlays();
+    // A panel that opens by moving itself to the top of the canvas, as the phone does.
+    Engine::Node& phone = Canvas->AddChild("Phone");
+    phone.SetSiblingIndex(100000);
+    ASSERT_EQ(&Canvas->Child(Canvas->ChildCount() - 1), &phone);
+    Announce(*Find("CollectBones", 0));
+    Game().Step();
+    EXPECT_EQ(&Canvas->Child(Canvas->ChildCount() - 1), &Popup->GetNode())
+        << "the pop-up is not hidden under it";
+}
+
 TEST_F(RecordOverlaysTest, APageIsReadLineByLineAndRecordedAsSeen) {
     World->TutorialsSeen = {};
     StartOverlays();
