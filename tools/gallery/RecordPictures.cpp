@@ -6,6 +6,7 @@
 #include "end_to_end/Driver.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
 #include "panels/achievements/AchievementsScreen.h"
 #include "panels/bestiary/BestiaryScreen.h"
@@ -167,7 +168,25 @@ using namespace GameObjects::CombatScene;
                     most = kind;
                 }
             }
+            // Every fact of it learned, with the largest count.
+            Managers::GameWorldManager::Instance().GameWorld->EnemiesDefeated.Insert(most->Name, 2147483647);
             panel->SetEnemyAvailability(most);
+        });
+    });
+    Register("bestiary_details_late_end", [](Harness& game) {
+        LateWorld();
+        return ShowScreen(game, Panels::BuildBestiaryScreen, [] {
+            auto* panel = Find<BeastiaryPanel::BeastiaryPanelGameObject>();
+            const auto* kind = panel->EnemyNameRecordPanels[0]->EnemyAvailability;
+            for (auto* row : panel->EnemyNameRecordPanels) {
+                if (row->EnemyAvailability->Zones.size() > kind->Zones.size()) {
+                    kind = row->EnemyAvailability;
+                }
+            }
+            Managers::GameWorldManager::Instance().GameWorld->EnemiesDefeated.Insert(kind->Name, 2147483647);
+            panel->SetEnemyAvailability(kind);
+            // The facts scrolled to their end.
+            Driver::FindNamed("Facts")->Get<Engine::ScrollView>()->SetVerticalPosition(0);
         });
     });
     Register("bestiary_details_few", [](Harness& game) {
