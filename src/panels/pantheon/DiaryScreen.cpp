@@ -138,11 +138,11 @@ void BuildDiaryScreen(Engine::Node& phoneScreen) {
     // The running life.
     Engine::Image& life = Theme::ParchmentPanel(screen, pageBox, "ThisLife");
     diary.LifeHeaderText = &Theme::Label(
-        life.GetNode(), {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {60, -40}, .Size = {1300, 80}}, "",
+        life.GetNode(), {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {60, -28}, .Size = {1300, 76}}, "",
         TextStyle::InkHeading, "Rodent");
     diary.LifeHeaderText->Align = Engine::TextAlign::Left;
     diary.LifeText = &Theme::Label(
-        life.GetNode(), {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {60, -140}, .Size = {1300, 470}}, "",
+        life.GetNode(), {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {60, -108}, .Size = {1300, 520}}, "",
         TextStyle::InkBody, "Deeds");
     diary.LifeText->Align = Engine::TextAlign::Left;
 
