@@ -2,6 +2,7 @@
 
 #include "panels/crafting/CraftingPanelGameObjects.h"
 #include "panels/equipment/GearScreens.h"
+#include "panels/pantheon/RecordScreens.h"
 #include "panels/quest/StoryScreens.h"
 
 namespace Brindlemoor::Panels {
@@ -11,6 +12,7 @@ void RegisterPanels() {
     RegisterStoryScreens();
     RegisterCraftingScreens();
     RegisterGearScreens();
+    RegisterRecordScreens();
 }
 
 } // namespace Brindlemoor::Panels

@@ -25,6 +25,7 @@
 #include "panels/faces/FacePanelLayout.h"
 #include "panels/overlay/MobileOverlay.h"
 #include "panels/powerups/PowerUpPanelGameObjects.h"
+#include "panels/pantheon/RecordScreens.h"
 #include "panels/quest/ViceDetailsPanel.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "scenes/help/HelpOverlay.h"
@@ -204,6 +205,8 @@ void BuildCombatScene(Engine::Scene& scene) {
     BuildHud(*kit.Canvas, hero);
     // The phone covers the display and the fight while it is open.
     Panels::BuildPhoneOverlay(*kit.Canvas);
+    // Tutorial pages and announcements are drawn over the phone too.
+    Panels::BuildRecordOverlays(*kit.Canvas);
 }
 
 void RegisterCombatScene() {
