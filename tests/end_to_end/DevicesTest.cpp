@@ -120,12 +120,35 @@ public:
         if (target == nullptr || focus == nullptr) {
             return false;
         }
+        // What is selected now: the focus, or the menu of a panel that drives its own.
+        const auto selected = [focus]() -> const Engine::Node* {
+            if (const auto* input = focus->PanelMenu()) {
+                const auto* menu = input->Menu;
+                return menu->IsActive && menu->Selected != nullptr ? &menu->Selected->GetNode() : nullptr;
+            }
+            return focus->IsShown() && focus->Focused() != nullptr ? &focus->Focused()->GetNode() : nullptr;
+        };
+        if (focus->PanelMenu() != nullptr) {
+            // A panel's own menu runs in its own order: on through it, and back if it ends first.
+            const bool vertical = focus->PanelMenu()->Menu->AreMenuItemsVertical;
+            for (const float way : {1.0F, -1.0F}) {
+                const Engine::Node* last = nullptr;
+                for (int push = 0; push < 60 && selected() != &node; ++push) {
+                    Push(vertical ? Engine::Vec2{0, -way} : Engine::Vec2{way, 0});
+                    Game.Step(12);
+                    if (push > 0 && selected() == last) {
+                        break;
+                    }
+                    last = selected();
+                }
+            }
+            return selected() == &node;
+        }
         for (int push = 0; push < 60; ++push) {
-            if (focus->IsShown() && focus->Focused() == target) {
+            if (selected() == &node) {
                 return true;
             }
-            const Engine::Vec2 from =
-                focus->Focused() == nullptr ? Engine::Vec2{} : Driver::CentreOf(focus->Focused()->GetNode());
+            const Engine::Vec2 from = selected() == nullptr ? Engine::Vec2{} : Driver::CentreOf(*selected());
             const Engine::Vec2 gap = Driver::CentreOf(node) - from;
             const bool sideways = std::abs(gap.X) > std::abs(gap.Y);
             Engine::Vec2 way = sideways ? Engine::Vec2{gap.X > 0 ? 1.0F : -1.0F, 0}
@@ -136,8 +159,9 @@ public:
                                : Engine::Vec2{gap.X >= 0 ? 1.0F : -1.0F, 0};
             }
             Push(way);
+            Game.Step(12); // a panel's menu waits a little between moves
         }
-        return focus->IsShown() && focus->Focused() == target;
+        return selected() == &node;
     }
 
     void Tap(Engine::Vec2 canvas, long long finger = 1) {
@@ -157,6 +181,24 @@ public:
         event.tfinger.y = window.Y / size.Y;
         event.tfinger.pressure = down ? 1.0F : 0.0F;
         Game.Push(event);
+    }
+
+    // Reads the fight's tutorial pages to their end, as they come.
+    void ReadTutorials() {
+        for (int page = 0; page < 20 && TutorialShown(); ++page) {
+            ASSERT_TRUE(Press("TutorialPanel/Next"));
+            Game.Step(10);
+        }
+        EXPECT_FALSE(TutorialShown());
+    }
+    static bool TutorialShown() {
+        const Engine::Node* next = Driver::FindNamed("TutorialPanel/Next");
+        for (const Engine::Node* up = next; up != nullptr; up = up->Parent()) {
+            if (up->LocalScale.X == 0 || up->LocalScale.Y == 0) {
+                return false;
+            }
+        }
+        return next != nullptr;
     }
 
     // The start of the loading scene and the skip of the menu's opening.
@@ -337,6 +379,8 @@ protected:
         ASSERT_TRUE(player.Press("Continue"));
         ASSERT_TRUE(Driver::WaitForScene(Game, "CombatScene"));
         ASSERT_NE(worlds.GameWorld->Hero->CurrentQuest, nullptr);
+        Game.Step(30);
+        player.ReadTutorials();
     }
 
     // The phone's crafting: a weapon from the materials for one, kept, and the phone closed again.
@@ -347,12 +391,16 @@ protected:
             hero.GainCraftingMaterials(static_cast<int>(material.Material), material.Quantity * 2.0);
         }
         player.OpenPhone();
+        player.ReadTutorials(); // the phone has its own
         ASSERT_NE(Driver::FindNamed("CraftingPanel"), nullptr) << "the phone opens on its crafting";
         ASSERT_TRUE(player.Press("Slot Weapon"));
         ASSERT_TRUE(player.Press("CraftButton"));
+        player.ReadTutorials(); // the first craft is explained
         ASSERT_TRUE(player.Press("KeepButton"));
         EXPECT_NE(hero.GetEquippedItem(Simulation::EquipSlot::Weapon), nullptr);
+        player.ReadTutorials();
         player.Back("PhoneClose");
+        player.ReadTutorials();
         EXPECT_TRUE(Managers::OverlayManager::Instance().IsTopPanel(nullptr)) << "the phone is closed";
     }
 
@@ -370,6 +418,7 @@ TEST_P(DevicesTest, AJourneyFromTheFirstStartToQuittingWithOneDeviceAlone) {
     const float start = hero.TransformedPosition;
     player.WalkAndAttack();
     EXPECT_NE(hero.TransformedPosition, start) << "the hero walked";
+    player.ReadTutorials();
 
     Craft(player);
 
@@ -410,6 +459,32 @@ protected:
             waiting.push_back(focus->Focused());
         }
         const SDL_Keycode keys[] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+        if (const auto* input = focus->PanelMenu()) {
+            // A panel that drives its own menu: the walk goes over that menu.
+            auto* menu = input->Menu;
+            reached.clear();
+            waiting.clear();
+            if (menu->Selected != nullptr) {
+                reached.insert(menu->Selected->GetNode().Get<Engine::Selectable>());
+                waiting.push_back(menu->Selected->GetNode().Get<Engine::Selectable>());
+            }
+            while (!waiting.empty()) {
+                Engine::Selectable* from = waiting.back();
+                waiting.pop_back();
+                const auto* item = from->GetNode().Get<GameObjects::JoystickMenu::MenuPanelItemGameObject>();
+                for (const SDL_Keycode key : keys) {
+                    menu->SetSelectedIndex(item->Index);
+                    Game.Step(16);
+                    Game.PressKey(key);
+                    if (menu->Selected != nullptr) {
+                        auto* now = menu->Selected->GetNode().Get<Engine::Selectable>();
+                        if (now != nullptr && reached.insert(now).second) {
+                            waiting.push_back(now);
+                        }
+                    }
+                }
+            }
+        }
         while (!waiting.empty()) {
             Engine::Selectable* from = waiting.back();
             waiting.pop_back();
@@ -492,8 +567,11 @@ TEST_F(FocusWalkTest, TheFocusReachesEveryControlOfEveryScreen) {
     ASSERT_TRUE(mouse.Press("DetailsPanel/Close"));
     ASSERT_TRUE(mouse.Press("Continue"));
     ASSERT_TRUE(Driver::WaitForScene(Game, "CombatScene"));
+    Game.Step(30);
+    mouse.ReadTutorials();
     ASSERT_TRUE(mouse.Press("PhoneButton"));
     Game.Step(30);
+    mouse.ReadTutorials();
     ExpectEveryControlReached("the phone's crafting", {"PhoneClose", "Slot Weapon"});
     ASSERT_TRUE(mouse.Press("PhoneClose"));
     Game.Step(30);

@@ -253,8 +253,10 @@ void MenuInputGameObject::OnFrame(const Engine::FrameTime& time) {
         !Managers::OverlayManager::Instance().IsTopPanel(Parent)) {
         return;
     }
-    // Where the screen has its one focus, that drives the menu (through its items).
-    if (ScreenFocusGameObject::OfScene() != nullptr) {
+    // Where the screen has its one focus, that drives the menu (through its items), unless the menu
+    // is the one of the panel on top.
+    if (const auto* focus = ScreenFocusGameObject::OfScene();
+        focus != nullptr && focus->PanelMenu() != this) {
         return;
     }
     Engine::Player& player = Engine::Input::Instance().GetPlayer();
@@ -407,6 +409,24 @@ Engine::ScrollView* EnclosingScroll(const Engine::Node& node) {
         }
     }
     return nullptr;
+}
+
+// A controller menu of a panel that its own input drives: the one of the panel on top of the
+// overlay stack, where a panel holds several.
+MenuInputGameObject* DrivenMenu(const Engine::Node& root) {
+    MenuInputGameObject* first = nullptr;
+    for (auto* input : root.FindAllInDescendants<MenuInputGameObject>(false)) {
+        if (input->Menu == nullptr || input->Menu->MenuObjects.empty() || !IsVisible(input->GetNode())) {
+            continue;
+        }
+        if (Managers::OverlayManager::Instance().IsTopPanel(input->Parent)) {
+            return input;
+        }
+        if (first == nullptr) {
+            first = input;
+        }
+    }
+    return first;
 }
 
 bool HasCancelWidget(const Engine::Node& root) {
@@ -645,6 +665,13 @@ void ScreenFocusGameObject::OnFrame(const Engine::FrameTime& time) {
         return;
     }
     Engine::Node* root = FocusRoot();
+    LeftTo = root == &GetNode() ? nullptr : DrivenMenu(*root);
+    if (LeftTo) {
+        HideOutline();
+        LastRoot = root;
+        Current.Reset();
+        return;
+    }
     if (root != LastRoot) {
         // A panel opened or closed: the focus starts again on its default, and what came with the
         // panel shows its keys.

@@ -142,6 +142,9 @@ public:
     void Focus(Engine::Selectable* control);
     // Moves as a push of that direction would (x right, y up); false when nothing lies that way.
     bool Move(Engine::Vec2 direction);
+    // The menu of the panel on top, when that panel drives its own controller menu: the focus then
+    // leaves the keys to it. None on the screen itself, whose menus the focus drives.
+    [[nodiscard]] const MenuInputGameObject* PanelMenu() const { return LeftTo.Get(); }
 
 protected:
     void OnCreated() override;
@@ -155,6 +158,7 @@ private:
     [[nodiscard]] Engine::Selectable* DefaultControl(const std::vector<Engine::Selectable*>& controls) const;
 
     Engine::Handle<Engine::Selectable> Current;
+    Engine::Handle<MenuInputGameObject> LeftTo;
     Engine::Node* Outline = nullptr;
     Engine::Node* LastRoot = nullptr;
     bool Shown = false;
