@@ -1,6 +1,7 @@
 #include "panels/Panels.h"
 
 #include "panels/crafting/CraftingPanelGameObjects.h"
+#include "panels/equipment/GearScreens.h"
 #include "panels/pantheon/RecordScreens.h"
 #include "panels/quest/StoryScreens.h"
 
@@ -10,6 +11,7 @@ void RegisterPanels() {
     // One line a panel's folder, each registering its screens and templates.
     RegisterStoryScreens();
     RegisterCraftingScreens();
+    RegisterGearScreens();
     RegisterRecordScreens();
 }
 
