@@ -5,10 +5,10 @@
 #include "LifeScenesFixture.h"
 
 #include "combat_view/hud/ItemDisplayGameObjects.h"
+#include "panels/faces/FacePanel.h"
+#include "panels/quest/QuestTexts.h"
 #include "rules/AchievementManager.h"
 #include "rules/TutorialManager.h"
-#include "scenes/quest_select/QuestTexts.h"
-#include "scenes/story/FacePanel.h"
 #include "scenes/story/StoryScenes.h"
 #include "shell/input/GameAction.h"
 #include "shell/input/InputHelper.h"
