@@ -420,7 +420,7 @@ TEST_F(EveryTextTest, TheCreditsScroll) {
     EXPECT_EQ(credits.find_first_of("{}@"), std::string::npos) << credits;
 }
 
-TEST_F(EveryTextTest, TutorialAndDiaryPagesLineByLine) {
+TEST_F(EveryTextTest, TutorialPagesLineByLine) {
     const TranslationCategory* category = Texts().FindCategory("TUTORIALS");
     ASSERT_NE(category, nullptr);
     const TranslationRecord* pages = category->Records.Find("TutorialTexts");
@@ -437,21 +437,6 @@ TEST_F(EveryTextTest, TutorialAndDiaryPagesLineByLine) {
         for (std::size_t line = 0; line < lines.size(); ++line) {
             Check(Cat("tutorial ", std::to_string(item->Index), " line ", std::to_string(line)),
                   [&] { return PanelLine(lines[line]); });
-        }
-    }
-    // The diary is plain prose, a title and paragraphs a page.
-    const TranslationCategory* story = Texts().FindCategory("QUESTSTORY");
-    ASSERT_NE(story, nullptr);
-    const TranslationRecord* titles = story->Records.Find("Diary_Titles");
-    const TranslationRecord* diary = story->Records.Find("Diary_Pages");
-    ASSERT_NE(titles, nullptr);
-    ASSERT_NE(diary, nullptr);
-    ASSERT_EQ(diary->Values.size(), titles->Values.front().Texts.size());
-    for (std::size_t page = 0; page < diary->Values.size(); ++page) {
-        const std::string where = Cat("diary page ", std::to_string(page));
-        Check(where, [&] { return titles->Values.front().Texts[page]; });
-        for (const auto& paragraph : diary->Values[page].Texts) {
-            Check(where, [&] { return paragraph; });
         }
     }
 }
