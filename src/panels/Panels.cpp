@@ -1,7 +1,9 @@
 #include "panels/Panels.h"
 
-#include "panels/quest/StoryScreens.h"
 #include "panels/crafting/CraftingPanelGameObjects.h"
+#include "panels/equipment/GearScreens.h"
+#include "panels/pantheon/RecordScreens.h"
+#include "panels/quest/StoryScreens.h"
 
 namespace Brindlemoor::Panels {
 
@@ -9,6 +11,8 @@ void RegisterPanels() {
     // One line a panel's folder, each registering its screens and templates.
     RegisterStoryScreens();
     RegisterCraftingScreens();
+    RegisterGearScreens();
+    RegisterRecordScreens();
 }
 
 } // namespace Brindlemoor::Panels

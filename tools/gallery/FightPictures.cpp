@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "persistence/AppStateManager.h"
 #include "persistence/GameWorldManager.h"
+#include "rules/TutorialManager.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/mazes/Maze.h"
 #include "simulation/quests/Quest.h"
@@ -31,6 +32,10 @@ bool StartFight(Testing::Harness& game, QuestLocation location, TimeOfDay timeOf
     }
     auto world = std::make_shared<Simulation::GameWorld>(Managers::AppStateManager::Instance().AppState);
     world->CreateNewWorld(0);
+    // Every tutorial page read: a page would cover the fight.
+    for (const auto& page : Managers::TutorialManager::Instance().TutorialItems) {
+        world->TutorialsSeen.push_back(page->Index);
+    }
     world->Hero->RodentTypeSelected = true;
     world->Hero->CalculateAllStats();
     std::shared_ptr<Simulation::Quest> quest;

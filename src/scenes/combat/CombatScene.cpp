@@ -20,9 +20,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "panels/equipment/GearScreens.h"
 #include "panels/faces/FacePanel.h"
 #include "panels/faces/FacePanelLayout.h"
 #include "panels/overlay/MobileOverlay.h"
+#include "panels/powerups/PowerUpPanelGameObjects.h"
+#include "panels/pantheon/RecordScreens.h"
 #include "panels/quest/ViceDetailsPanel.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "scenes/help/HelpOverlay.h"
@@ -104,6 +107,20 @@ GameObjects::FadePanelGameObject& BuildStageFade(Engine::Node& root) {
     return fade;
 }
 
+// The first node of that name below `node`, in tree order.
+Engine::Node* FindNamed(Engine::Node& node, std::string_view name) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Engine::Node& child = node.Child(i);
+        if (child.Name() == name) {
+            return &child;
+        }
+        if (Engine::Node* found = FindNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
     BuildHeroControls(canvas, hero);
     BuildMazeMap(canvas);
@@ -112,6 +129,9 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
     auto vices = std::make_shared<GameObjects::ViceDetailsPanelGameObject*>(nullptr);
     auto giverFace = std::make_shared<GameObjects::FacePanelGameObject*>(nullptr);
     HudLinks links;
+    // The power-up panel covers the display, and the display's badge opens it and pulses.
+    auto& powerUps = Panels::BuildPowerUpPanel(canvas);
+    links.OpenPowerUps = [&powerUps] { powerUps.Open(); };
     links.ShowVices = [vices](const std::vector<Simulation::Vice>& list) {
         if (*vices != nullptr) {
             (*vices)->SetVices(list);
@@ -129,6 +149,17 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
     }
     if (parts.GiverFace != nullptr) {
         *giverFace = &GameObjects::BuildFacePanel(*parts.GiverFace, {.Stretch = true});
+    }
+    if (Engine::Node* badge = FindNamed(canvas, "PowerUp")) {
+        // Beside the hero's card it sits under the opponent's card and cannot be pressed: it waits under
+        // the card's right end instead, below the orbs.
+        Theme::Place(*badge, {.Anchor = {1, 0}, .Pivot = {1, 1}, .Offset = {-8, -66}, .Size = {96, 96}});
+        auto& pulse = badge->Add<PowerUpPanel::PowerUpPanelButtonGameObject>();
+        Engine::Node* icon = badge->Find("Icon");
+        pulse.PowerUpImage = icon == nullptr ? nullptr : icon->Get<Engine::Image>();
+        pulse.Colors = {Engine::Color::White(), Theme::Colors::Cream, Engine::Color{1, 0.84F, 0.5F, 1},
+                        Theme::Colors::Cream};
+        powerUps.PowerUpPanelButton = &pulse;
     }
     Panels::BuildPhoneButton(canvas,
                              {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {250, 28}, .Size = {130, 130}});
@@ -150,6 +181,7 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
                   {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -250}, .Size = {560, 190}}},
                  {"Text_Help_Fight_Phone",
                   {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 190}, .Size = {540, 210}}}});
+    powerUps.GetNode().SetSiblingIndex(static_cast<int>(canvas.ChildCount()));
 }
 
 } // namespace
@@ -173,6 +205,8 @@ void BuildCombatScene(Engine::Scene& scene) {
     BuildHud(*kit.Canvas, hero);
     // The phone covers the display and the fight while it is open.
     Panels::BuildPhoneOverlay(*kit.Canvas);
+    // Tutorial pages and announcements are drawn over the phone too.
+    Panels::BuildRecordOverlays(*kit.Canvas);
 }
 
 void RegisterCombatScene() {
