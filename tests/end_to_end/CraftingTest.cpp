@@ -43,6 +43,7 @@ protected:
         for (int material = 0; material < 6; ++material) {
             world->Hero->GainCraftingMaterials(material, 500);
         }
+        Driver::MarkTutorialsSeen(*world);
         world->Hero->CalculateAllStats();
         world->RuneInventories[RuneCategory::It] = 30; // one lay costs 25
         auto quest = world->CreatePotentialQuests().front();

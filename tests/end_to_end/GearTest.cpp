@@ -47,6 +47,7 @@ protected:
         world->Hero->Name = "Bramble";
         world->Hero->SelectRodentType(Simulation::RodentType::Mouse);
         world->EquipAncientRelics(true);
+        Driver::MarkTutorialsSeen(*world);
         world->Hero->CalculateAllStats();
         ASSERT_FALSE(world->CreatePotentialQuests().empty());
         world->ChooseCurrentQuest(world->PotentialQuests.front());

@@ -37,6 +37,7 @@ protected:
         world->Hero->RodentTypeSelected = true;
         world->Hero->Vices.push_back(
             {.Index = 45, .ViceDamage = static_cast<Simulation::ViceDamage>(2), .Amount = 4.5});
+        Driver::MarkTutorialsSeen(*world);
         world->Hero->CalculateAllStats();
         world->PotentialQuests.clear();
         world->ChooseCurrentQuest(world->CreatePotentialQuests().front());
