@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "scenes/combat/CombatSceneAutoPlayer.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
@@ -98,10 +99,11 @@ GameObjects::FadePanelGameObject& BuildStageFade(Engine::Node& root) {
     return fade;
 }
 
-void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
-    BuildHeroControls(canvas, hero);
-    BuildMazeMap(canvas);
-    BuildCombatHud(canvas, hero);
+void BuildHud(Engine::Node& canvas, HeroGameObject& hero, GameWorldUpdaterGameObject& driver) {
+    const HeroControls controls = BuildHeroControls(canvas, hero);
+    MazeOverlayGameObject& map = BuildMazeMap(canvas);
+    const HudParts parts = BuildCombatHud(canvas, hero);
+    BuildCombatAutoPlayer(canvas, driver, map, controls, parts);
     // Under the two cards at the top, in the sky above the fighters.
     Engine::Text& intro = Theme::Label(
         canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -320}, .Size = {900, 80}}, "",
@@ -127,7 +129,7 @@ void BuildCombatScene(Engine::Scene& scene) {
     hero.FadePanelEntireScene = kit.Fade;
     hero.FadePanelOnlyGameObjects = &BuildStageFade(root);
     Shell::Fanfares(root);
-    BuildHud(*kit.Canvas, hero);
+    BuildHud(*kit.Canvas, hero, driver);
 }
 
 void RegisterCombatScene() {

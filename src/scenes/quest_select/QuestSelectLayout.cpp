@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
+#include "scenes/quest_select/QuestSelectAutoPlayer.h"
 #include "scenes/quest_select/QuestSelectScene.h"
 #include "scenes/quest_select/QuestTexts.h"
 #include "scenes/story/FacePanel.h"
@@ -180,7 +181,9 @@ void BuildQuestSelectScene(Engine::Scene& scene) {
     start.QuestAbbreviatedDetailsPanelGameObject = &details;
     start.Button = &go;
     go.AddListener([&start] { start.OnClick(); });
+    go.GetNode().SetTag(AutoPlayers::AutoPlayerGameObject::ContinueTag);
     layout.ContinueItem = &go.GetNode().Add<JoystickMenu::MenuPanelItemGameObject>();
+    canvas.AddChild("AutoPlayer").Add<AutoPlayers::QuestSelectAutoPlayerGameObject>();
 }
 
 } // namespace Brindlemoor::GameObjects::QuestSelectScene

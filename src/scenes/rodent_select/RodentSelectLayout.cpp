@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
+#include "scenes/rodent_select/RodentSelectAutoPlayer.h"
 #include "scenes/rodent_select/RodentSelectScene.h"
 #include "scenes/story/FacePanel.h"
 #include "scenes/story/FacePanelLayout.h"
@@ -210,6 +211,7 @@ BirthPanelGameObject& BuildBirthPanel(Engine::Node& canvas) {
     auto& next = onward.GetNode().Add<ChangeSceneOnClickGameObject>();
     next.SceneName = "QuestSelectScene";
     onward.AddListener([&next] { next.OnClick(); });
+    onward.GetNode().SetTag(AutoPlayers::AutoPlayerGameObject::StartTag);
     root.SetActive(false);
     return birth;
 }
@@ -301,6 +303,8 @@ void BuildRodentTypeSelectScene(Engine::Scene& scene) {
     goOn.BirthPanelGameObject = &birth;
     goOn.Button = &born;
     born.AddListener([&goOn] { goOn.OnClick(); });
+    born.GetNode().SetTag(AutoPlayers::AutoPlayerGameObject::ContinueTag);
+    canvas.AddChild("AutoPlayer").Add<AutoPlayers::RodentSelectAutoPlayerGameObject>();
     birth.GetNode().SetSiblingIndex(1000);
 }
 
