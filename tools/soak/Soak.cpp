@@ -3,7 +3,6 @@
 #include "end_to_end/Driver.h"
 #include "support/harness/Harness.h"
 
-#include "autoplay/CombatAutoPlayerGameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "persistence/AppStateManager.h"
@@ -17,7 +16,6 @@
 #include "support/ErrorLog.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -200,9 +198,6 @@ SoakResult Run(const SoakSettings& settings) {
             } else if (scene == "CombatScene" && now == "ReincarnationScene") {
                 ++result.Deaths;
             }
-            if (std::getenv("SOAK_TRACE") != nullptr) {
-                std::cerr << "soak: " << (Frame() - first) / FramesPerSecond << " s " << scene << " -> " << now << "\n";
-            }
             scene = now;
             sceneSince = Frame();
             pressedAt = -RepressFrames;
@@ -267,24 +262,6 @@ SoakResult Run(const SoakSettings& settings) {
             break;
         }
 
-        if (std::getenv("SOAK_TRACE") != nullptr && (Frame() - first) % 600 == 0 && World() != nullptr &&
-            World()->Hero != nullptr) {
-            const auto& hero = *World()->Hero;
-            auto* ap = Engine::Runtime::Instance().FindObjectOfType<GameObjects::AutoPlayers::CombatAutoPlayerGameObject>();
-            std::cerr << "trace " << scene << " state " << static_cast<int>(hero.State) << " cell " << hero.CellX << ","
-                      << hero.CellY << " pos " << hero.TransformedPosition << " hp " << hero.Health << "/" << hero.MaxHealth
-                      << " lvl " << hero.Level;
-            if (ap != nullptr) {
-                std::cerr << " targets " << ap->RemainingTargets.size() << " target " << (ap->Target != nullptr)
-                          << " path " << (ap->CurrentPath ? static_cast<int>(ap->CurrentPath->size()) : -1)
-                          << " enemy " << (ap->ClosestEnemy.Get() != nullptr) << " d " << ap->DistanceToClosestEnemy;
-                if (ap->Target) {
-                    std::cerr << " tcell " << ap->Target->CellX << "," << ap->Target->CellY << " tstate "
-                              << static_cast<int>(ap->Target->State);
-                }
-            }
-            std::cerr << "\n";
-        }
         if (Frame() >= nextReport) {
             nextReport += hour;
             const double wall =
