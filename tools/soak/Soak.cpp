@@ -15,6 +15,8 @@
 #include "support/EnumInfo.h"
 #include "support/ErrorLog.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -267,6 +269,7 @@ SoakResult Run(const SoakSettings& settings) {
             const double wall =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             std::cerr << "soak: game hour " << (Frame() - first) / hour << ", rss " << ProcessMib("VmRSS:")
+                      << " MiB, heap in use " << static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0)
                       << " MiB, quests " << result.QuestsWon << ", deaths " << result.Deaths << ", speed "
                       << static_cast<double>(Frame() - first) / FramesPerSecond / wall << "\n";
         }
