@@ -1,5 +1,7 @@
 #include "panels/Panels.h"
 
+#include "panels/crafting/CraftingPanelGameObjects.h"
+#include "panels/quest/StoryScreens.h"
 #include "panels/strategy/StrategyScreen.h"
 
 namespace Brindlemoor::Panels {
@@ -7,6 +9,8 @@ namespace Brindlemoor::Panels {
 void RegisterPanels() {
     // One line a panel's folder, each registering its screens and templates.
     RegisterStrategyScreen();
+    RegisterStoryScreens();
+    RegisterCraftingScreens();
 }
 
 } // namespace Brindlemoor::Panels

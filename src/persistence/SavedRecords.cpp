@@ -896,7 +896,16 @@ template <class Io> void Describe(Io& io, GameWorld& world) {
         }
         RejoinWornRelics(world);
     }
-    io.Field("RuneInventories", world.RuneInventories);
+    if constexpr (Io::Writing) {
+        // Runes laid aside for a craft are still the player's.
+        EnumArray<RuneCategory, int> held = world.RuneInventories;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            held[i] += world.RunesSetAside[i];
+        }
+        io.Field("RuneInventories", held);
+    } else {
+        io.Field("RuneInventories", world.RuneInventories);
+    }
     io.Field("RuneRecipesKnown", world.RuneRecipesKnown);
     if constexpr (Io::Writing) {
         io.Field("StrategyPlan", world.StrategyPlan);

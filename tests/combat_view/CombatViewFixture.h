@@ -14,10 +14,8 @@
 #include "simulation/state/GameWorld.h"
 #include "simulation/state/ReincarnationRecord.h"
 #include "support/CryptoRandom.h"
-#include "support/TextAssets.h"
 #include "support/harness/HarnessTest.h"
 
-#include <filesystem>
 
 #include <functional>
 #include <memory>
@@ -108,14 +106,6 @@ protected:
     }
 
     Simulation::Hero& Hero() { return *World->Hero; }
-
-    // The enemies' face sheet is drawn elsewhere; until it is baked, loading it is reported.
-    void ExpectEnemyFacesMissing() {
-        constexpr const char* Faces = "Images/Characters/Enemies/faces/big_faces";
-        if (!std::filesystem::exists(TextAssets::Root() / (std::string(Faces) + ".png"))) {
-            Game().ExpectMissingAsset(Faces);
-        }
-    }
 
     std::shared_ptr<Simulation::GameWorld> World;
     std::shared_ptr<Simulation::Quest> QuestPtr;

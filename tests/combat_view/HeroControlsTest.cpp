@@ -115,6 +115,20 @@ TEST_F(HeroControlsTest, TheMeterShowsHowSoonAndHowSurelyTheNextAttackLands) {
     EXPECT_LT(Controls.Attack->FillImage->FillAmount(), 0.1F) << "empty right after an attack";
 }
 
+// Only a finger on the screen used to start attacks, so a player with a mouse alone could not fight.
+TEST_F(HeroControlsTest, TheMouseButtonHeldAnywhereAttacksAsAFingerDoes) {
+    LoadWithControls();
+    auto enemy = World->AddEnemy(31);
+    Frame();
+    ASSERT_EQ(Hero().InFrontOpponent.Get(), enemy.get());
+    Frames(10);
+    EXPECT_NE(Hero().State, CharacterState::Attacking) << "nothing pressed";
+    // In the middle of the screen, on the fight itself rather than a walk zone.
+    HoldAt(960);
+    EXPECT_EQ(Hero().State, CharacterState::Attacking);
+    Release(960);
+}
+
 TEST_F(HeroControlsTest, AGainFliesToTheHeroOnlyWithNoEnemyClose) {
     for (const auto& [gap, flies] : {std::pair{3.0F, false}, std::pair{6.0F, true}}) {
         Restart();

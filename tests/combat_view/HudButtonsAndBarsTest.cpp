@@ -231,7 +231,6 @@ TEST_F(HudBarsTest, TheHerosBarsRoundHalvesToEvenAndAnEmptyManaPoolShowsEmpty) {
 }
 
 TEST_F(HudBarsTest, TheOpponentBarHidesWithoutAnEnemyAndFloorsItsNumber) {
-    ExpectEnemyFacesMissing();
     BossHealthBarGameObject* bar = nullptr;
     Start([&](Engine::Scene&) {
         Engine::Node& node = Canvas->AddChild("OpponentBar");

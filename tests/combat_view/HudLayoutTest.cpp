@@ -18,7 +18,6 @@ using namespace GameObjects::CombatScene;
 class HudLayoutTest : public CombatViewTest {};
 
 TEST_F(HudLayoutTest, TheLaidOutDisplayStartsALearnedSkillAndHidesTheVictoryPanel) {
-    ExpectEnemyFacesMissing();
     RegisterHudTemplates();
     Hero().SkillLevels[Simulation::SkillType::MouseTrap] = 1;
     Hero().CalculateAllStats();
@@ -46,7 +45,6 @@ TEST_F(HudLayoutTest, TheLaidOutDisplayStartsALearnedSkillAndHidesTheVictoryPane
 }
 
 TEST_F(HudLayoutTest, TheShownVictoryPanelKeepsItsCardsInTheFight) {
-    ExpectEnemyFacesMissing();
     RegisterHudTemplates();
     HudParts parts;
     Start([&](Engine::Scene&) {

@@ -154,7 +154,6 @@ TEST_F(HudMazeMapTest, ABossKeepsItsMarkerWhereLastSeenUntilTheHeroComesToLook) 
     boss->IsBoss = true;
     boss->WorldX = boss->LastKnownX = 170;
     boss->WorldY = boss->LastKnownY = 170;
-    ExpectEnemyFacesMissing();
     StartMap();
     Game().Step();
     ASSERT_EQ(Map->BossMarkers.size(), 1U);

@@ -3,8 +3,8 @@
 #include "LifeScenesFixture.h"
 
 #include "engine/ui/Image.h"
+#include "panels/quest/QuestTexts.h"
 #include "scenes/quest_select/QuestSelectScene.h"
-#include "scenes/quest_select/QuestTexts.h"
 #include "simulation/characters/Enemy.h"
 #include "simulation/quests/Quest.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
-#include "scenes/quest_select/QuestTexts.h"
-#include "scenes/story/FacePanel.h"
-#include "scenes/story/FacePanelLayout.h"
+#include "panels/faces/FacePanel.h"
+#include "panels/faces/FacePanelLayout.h"
+#include "panels/quest/QuestTexts.h"
 #include "simulation/TextTables.h"
 #include "simulation/quests/Quest.h"
 

@@ -2,8 +2,8 @@
 
 #include "LifeScenesFixture.h"
 
+#include "panels/faces/FacePanel.h"
 #include "scenes/credits/CreditsScene.h"
-#include "scenes/story/FacePanel.h"
 #include "scenes/story/StoryScenes.h"
 #include "simulation/TextTables.h"
 #include "simulation/quests/Quest.h"

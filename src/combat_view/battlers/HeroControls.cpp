@@ -92,8 +92,11 @@ void HeroAttackGameObject::OnFrame(const Engine::FrameTime& /*time*/) {
             FillImage->Tint = Engine::Color::White();
         }
     }
+    // The primary mouse button held anywhere is a finger on the screen, so a mouse alone can fight.
+    const auto& input = Engine::Input::Instance();
+    const bool pointerDown = !input.Touches().empty() || input.MouseButtonDown(Engine::MouseElement::Left);
     if (hero.IsStateTransitionAllowedTo(CharacterState::Attacking) &&
-        (Held(GameAction::Attack) || !Engine::Input::Instance().Touches().empty())) {
+        (Held(GameAction::Attack) || pointerDown)) {
         DoAattack();
     }
 }

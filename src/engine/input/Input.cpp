@@ -894,6 +894,10 @@ bool Input::MouseHeld(int button) const {
     return button >= 0 && button < MouseElement::ButtonCount && ThePlayer.Mouse().ButtonHeld(button);
 }
 
+bool Input::MouseButtonDown(int button) const {
+    return button >= 0 && button < MouseElement::ButtonCount && MouseDown[static_cast<std::size_t>(button)];
+}
+
 bool Input::MousePressed(int button) const {
     return button >= 0 && button < MouseElement::ButtonCount && ThePlayer.Mouse().ButtonPressed(button);
 }

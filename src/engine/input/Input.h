@@ -205,6 +205,8 @@ public:
     // Device pixels, top-left origin.
     [[nodiscard]] Vec2 MousePosition() const { return MouseAt; }
     [[nodiscard]] bool MouseHeld(int button) const;
+    // Down at all, on the interface or not, as a finger on the screen counts wherever it is.
+    [[nodiscard]] bool MouseButtonDown(int button) const;
     // Pressed during this frame, not on the interface and not consumed.
     [[nodiscard]] bool MousePressed(int button) const;
     bool ConsumeMousePress(int button);

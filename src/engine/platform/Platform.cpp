@@ -111,6 +111,11 @@ std::optional<std::string> Platform::Start(const PlatformSettings& settings) {
         return "Brindlemoor cannot start: no window could be opened on the display (" + reason + ")";
     }
     SDL_SetWindowMinimumSize(Window, 320, 180);
+    // The window wears the game's medallion where the desktop shows it; without it the desktop's own.
+    if (SDL_Surface* icon = IMG_Load((AssetFolder / "Images" / "UI" / "app_icon.png").string().c_str())) {
+        SDL_SetWindowIcon(Window, icon);
+        SDL_FreeSurface(icon);
+    }
     if (auto failure = Screen.Start(*Window)) {
         Stop();
         return "Brindlemoor cannot start: " + *failure;

@@ -150,4 +150,34 @@ std::vector<const DrawCommand*> DrawList::Sorted() const {
     return sorted;
 }
 
+bool SameBatch(const DrawCommand& a, const DrawCommand& b) {
+    return a.Source == b.Source && a.State.Blend == b.State.Blend && a.State.Space == b.State.Space &&
+           a.State.Clip == b.State.Clip;
+}
+
+std::size_t BatchEnd(std::span<const DrawCommand* const> commands, std::size_t first) {
+    std::size_t end = first + 1;
+    while (end < commands.size() && SameBatch(*commands[first], *commands[end])) {
+        ++end;
+    }
+    return end;
+}
+
+std::size_t CountDrawCalls(const DrawList& list) {
+    const auto sorted = list.Sorted();
+    std::size_t calls = 0;
+    for (std::size_t first = 0; first < sorted.size();) {
+        std::size_t end = BatchEnd(sorted, first);
+        const bool world = sorted[first]->State.Space == DrawSpace::World;
+        for (std::size_t i = first + 1; world && i < end; ++i) {
+            if (sorted[i]->State.Lit != sorted[first]->State.Lit) {
+                end = i;
+            }
+        }
+        ++calls;
+        first = end;
+    }
+    return calls;
+}
+
 } // namespace Brindlemoor::Engine

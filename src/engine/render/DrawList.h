@@ -107,6 +107,15 @@ private:
     std::vector<int> Order;
 };
 
+// Whether two neighbouring commands can go to the device as one call: the same texture, blend, clip
+// and space.
+[[nodiscard]] bool SameBatch(const DrawCommand& a, const DrawCommand& b);
+// The end of the batch of sorted commands that begins at `first`.
+[[nodiscard]] std::size_t BatchEnd(std::span<const DrawCommand* const> commands, std::size_t first);
+// The draw calls the list takes when drawn under lights: one a batch, where a change between lit and
+// unlit world items also ends one. The light map's own calls are not counted.
+[[nodiscard]] std::size_t CountDrawCalls(const DrawList& list);
+
 // A component that draws. The renderer visits the active ones of every running scene in tree order
 // (the current scene, then the scene that survives scene changes).
 class Drawable : public Component {

@@ -141,17 +141,22 @@ void Renderer::DrawScenes() {
     if (Device == nullptr) {
         return;
     }
+    FillFrame();
+    DrawList(FrameList, Camera::MainMapping(OutputSize()));
+}
+
+void Renderer::FillFrame() {
     const ViewportMapping mapping = Camera::MainMapping(OutputSize());
-    Frame.Clear();
-    Frame.PixelsPerWorldUnit = mapping.WindowUnitsPerWorldUnit();
-    Frame.PixelsPerCanvasUnit = mapping.WindowUnitsPerCanvasUnit();
+    FrameList.Clear();
+    FrameList.PixelsPerWorldUnit = mapping.WindowUnitsPerWorldUnit();
+    FrameList.PixelsPerCanvasUnit = mapping.WindowUnitsPerCanvasUnit();
     auto visit = [this](Node& node) {
         for (Drawable* drawable : node.GetAll<Drawable>()) {
             if (!drawable->IsActiveAndEnabled()) {
                 continue;
             }
             try {
-                drawable->Draw(Frame);
+                drawable->Draw(FrameList);
             } catch (const std::exception& failure) {
                 Managers::ExceptionManager::HandleException("Renderer.Draw", failure);
             }
@@ -162,7 +167,6 @@ void Renderer::DrawScenes() {
         current->ForEachActive(visit);
     }
     runtime.Persistent().ForEachActive(visit);
-    DrawList(Frame, mapping);
 }
 
 void Renderer::DrawCommands(const Engine::DrawList& list, std::span<const DrawCommand* const> commands,
@@ -171,27 +175,34 @@ void Renderer::DrawCommands(const Engine::DrawList& list, std::span<const DrawCo
     const float height = size.Y;
     const auto& points = list.Vertices();
     const auto& indices = list.Indices();
+    auto toTarget = [&](Vec2 position, bool world) {
+        const Vec2 viewport =
+            world ? mapping.WorldToViewport(position) : ViewportMapping::CanvasToViewport(position);
+        return SDL_FPoint{viewport.X * width, (1 - viewport.Y) * height};
+    };
     std::vector<SDL_Vertex> vertices;
-    for (const DrawCommand* command : commands) {
-        const bool world = command->State.Space == DrawSpace::World;
-        auto toTarget = [&](Vec2 position) {
-            const Vec2 viewport =
-                world ? mapping.WorldToViewport(position) : ViewportMapping::CanvasToViewport(position);
-            return SDL_FPoint{viewport.X * width, (1 - viewport.Y) * height};
-        };
+    // Neighbours that share a texture, a blend and a clip go to the device as one call.
+    for (std::size_t first = 0; first < commands.size();) {
+        const DrawCommand* command = commands[first];
+        const std::size_t end = BatchEnd(commands, first);
         vertices.clear();
-        vertices.reserve(command->IndexCount);
-        for (std::uint32_t i = 0; i < command->IndexCount; ++i) {
-            const OutputVertex& point = points[static_cast<std::size_t>(indices[command->FirstIndex + i])];
-            const Color& color = point.Premultiplied;
-            vertices.push_back({toTarget(point.Position),
-                                {Byte(color.R), Byte(color.G), Byte(color.B), Byte(color.A)},
-                                {point.Uv.X, 1 - point.Uv.Y}});
+        for (std::size_t member = first; member < end; ++member) {
+            const DrawCommand* part = commands[member];
+            const bool world = part->State.Space == DrawSpace::World;
+            for (std::uint32_t i = 0; i < part->IndexCount; ++i) {
+                const OutputVertex& point = points[static_cast<std::size_t>(indices[part->FirstIndex + i])];
+                const Color& color = point.Premultiplied;
+                vertices.push_back({toTarget(point.Position, world),
+                                    {Byte(color.R), Byte(color.G), Byte(color.B), Byte(color.A)},
+                                    {point.Uv.X, 1 - point.Uv.Y}});
+            }
         }
+        first = end;
         if (command->State.Clip) {
+            const bool world = command->State.Space == DrawSpace::World;
             const Rect& clip = *command->State.Clip;
-            const SDL_FPoint low = toTarget({clip.X, clip.Y});
-            const SDL_FPoint high = toTarget({clip.Right(), clip.Top()});
+            const SDL_FPoint low = toTarget({clip.X, clip.Y}, world);
+            const SDL_FPoint high = toTarget({clip.Right(), clip.Top()}, world);
             const int left = static_cast<int>(std::lround(std::min(low.x, high.x)));
             const int top = static_cast<int>(std::lround(std::min(low.y, high.y)));
             const SDL_Rect pixels{left, top, static_cast<int>(std::lround(std::max(low.x, high.x))) - left,
@@ -215,6 +226,7 @@ void Renderer::DrawCommands(const Engine::DrawList& list, std::span<const DrawCo
         if (command->Source == nullptr || texture != nullptr) {
             SDL_RenderGeometry(Device, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
                                0);
+            ++DrawCalls;
         }
         if (command->State.Clip) {
             SDL_RenderSetClipRect(Device, nullptr);
@@ -267,6 +279,7 @@ void Renderer::DrawList(const Engine::DrawList& list, const ViewportMapping& map
     if (Device == nullptr) {
         return;
     }
+    DrawCalls = 0;
     const int width = std::max(1, static_cast<int>(mapping.Picture.Width));
     const int height = std::max(1, static_cast<int>(mapping.Picture.Height));
     EnsureTargets(width, height);

@@ -34,6 +34,12 @@ public:
 
     // Fills the list from the running scenes and draws it into the window's back buffer.
     void DrawScenes();
+    // Only fills the list from the running scenes, as DrawScenes does first.
+    void FillFrame();
+    // The list of the last frame filled.
+    [[nodiscard]] const Engine::DrawList& Frame() const { return FrameList; }
+    // The draw calls the last drawn frame took, light map included.
+    [[nodiscard]] int LastDrawCalls() const { return DrawCalls; }
     // Draws a list that is already filled (tests draw hand-made lists).
     void DrawList(const Engine::DrawList& list, const ViewportMapping& mapping);
     // Shows what was drawn.
@@ -62,7 +68,8 @@ private:
     int TargetWidth = 0;
     int TargetHeight = 0;
     std::shared_ptr<Texture> LightShape;
-    Engine::DrawList Frame;
+    Engine::DrawList FrameList;
+    int DrawCalls = 0;
     long long FrameCount = 0;
 };
 

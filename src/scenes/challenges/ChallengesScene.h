@@ -1,8 +1,9 @@
 #pragma once
 // Before each new life the player takes on challenges: the vices the life will carry. The scene draws
 // how many this life gets, offers a few at a time, and stores the picks on the hero; the player may
-// also let the rest be drawn at random. The challenges panel lists all vices, a kind to a page.
+// also let the rest be drawn at random.
 
+#include "panels/challenges/ChallengesPanel.h"
 #include "shell/objects/BaseGameObject.h"
 #include "shell/widgets/ShellWidgets.h"
 #include "simulation/vices/Vice.h"
@@ -59,35 +60,6 @@ private:
 };
 
 } // namespace Brindlemoor::GameObjects::CombatScene::ChooseChallengesScene
-
-namespace Brindlemoor::GameObjects::CombatScene::ChallengesPanel {
-
-class ChallengeDetailsPanelGameObject : public BaseGameObject {
-public:
-    Engine::Text* NameText = nullptr;
-    Engine::Text* EffectText = nullptr;
-    void SetChallenge(const Simulation::Vice& vice, bool wasHad);
-};
-
-class ChallengesPanelGameObject : public BaseGameObject {
-public:
-    Engine::UiRect* RecordList = nullptr;
-    std::vector<ChallengeDetailsPanelGameObject*> ChallengeDetailsPanels;
-    int CurrentPage = 0;
-    int TotalPages = 19;
-    int PageSize = 20;
-    // Names the page's kind of vice, when the scene gives one.
-    Engine::Text* PageTitle = nullptr;
-
-    void ChangePage(int direction);
-    void ShowPage(int pageNumber);
-
-protected:
-    void OnCreated() override;
-    void OnEnabled() override;
-};
-
-} // namespace Brindlemoor::GameObjects::CombatScene::ChallengesPanel
 
 namespace Brindlemoor::GameObjects::CombatScene::ChooseChallengesScene {
 void BuildChooseChallengesScene(Engine::Scene& scene);

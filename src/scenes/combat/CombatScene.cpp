@@ -20,8 +20,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "panels/faces/FacePanel.h"
+#include "panels/faces/FacePanelLayout.h"
+#include "panels/overlay/MobileOverlay.h"
+#include "panels/quest/ViceDetailsPanel.h"
 #include "scenes/combat/CombatSceneAutoPlayer.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
+#include "scenes/help/HelpOverlay.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
 #include "shell/audio/FanfareSoundsGameObject.h"
@@ -29,6 +34,7 @@
 #include "simulation/characters/Battler.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace Brindlemoor::Scenes {
@@ -102,13 +108,47 @@ GameObjects::FadePanelGameObject& BuildStageFade(Engine::Node& root) {
 void BuildHud(Engine::Node& canvas, HeroGameObject& hero, GameWorldUpdaterGameObject& driver) {
     const HeroControls controls = BuildHeroControls(canvas, hero);
     MazeOverlayGameObject& map = BuildMazeMap(canvas);
-    const HudParts parts = BuildCombatHud(canvas, hero);
+    // The quest panel's vice list and the victory panel's giver face are built into the places the
+    // display leaves for them, once it stands; the links reach them through these.
+    auto vices = std::make_shared<GameObjects::ViceDetailsPanelGameObject*>(nullptr);
+    auto giverFace = std::make_shared<GameObjects::FacePanelGameObject*>(nullptr);
+    HudLinks links;
+    links.ShowVices = [vices](const std::vector<Simulation::Vice>& list) {
+        if (*vices != nullptr) {
+            (*vices)->SetVices(list);
+        }
+    };
+    links.ShowGiverFace = [giverFace](const Simulation::Face& face) {
+        if (*giverFace != nullptr) {
+            (*giverFace)->SetFace(face);
+        }
+    };
+    const HudParts parts = BuildCombatHud(canvas, hero, links);
+    if (parts.QuestVices != nullptr) {
+        *vices = &GameObjects::BuildViceScroll(
+            *parts.QuestVices, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Size = {840, 220}}, 10);
+    }
+    if (parts.GiverFace != nullptr) {
+        *giverFace = &GameObjects::BuildFacePanel(*parts.GiverFace, {.Stretch = true});
+    }
     BuildCombatAutoPlayer(canvas, driver, map, controls, parts);
+    Panels::BuildPhoneButton(canvas,
+                             {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {250, 28}, .Size = {130, 130}});
     // Under the two cards at the top, in the sky above the fighters.
     Engine::Text& intro = Theme::Label(
         canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -320}, .Size = {900, 80}}, "",
         Theme::TextStyle::Title, "LocationIntro");
     intro.GetNode().Add<LocationIntroGameObject>().Text = &intro;
+    // The fight's help: notes beside the walk arrows, the turn, the attack ring, the skills and the phone.
+    HelpOverlay(canvas, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 40}, .Size = {110, 110}},
+                {{"Text_Help_Fight_Walk", {.Offset = {-560, 40}, .Size = {480, 190}}},
+                 {"Text_Help_Fight_Turn", {.Offset = {0, 210}, .Size = {520, 150}}},
+                 {"Text_Help_Fight_Attack",
+                  {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-40, 330}, .Size = {460, 170}}},
+                 {"Text_Help_Fight_Skills",
+                  {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {-40, 180}, .Size = {560, 150}}},
+                 {"Text_Help_Fight_Phone",
+                  {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-40, -400}, .Size = {480, 170}}}});
 }
 
 } // namespace
@@ -130,6 +170,8 @@ void BuildCombatScene(Engine::Scene& scene) {
     hero.FadePanelOnlyGameObjects = &BuildStageFade(root);
     Shell::Fanfares(root);
     BuildHud(*kit.Canvas, hero, driver);
+    // The phone covers the display and the fight while it is open.
+    Panels::BuildPhoneOverlay(*kit.Canvas);
 }
 
 void RegisterCombatScene() {

@@ -1,9 +1,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "panels/faces/FacePanel.h"
+#include "panels/faces/FacePanelLayout.h"
 #include "scenes/face_preview/FacePreviewScene.h"
-#include "scenes/story/FacePanel.h"
-#include "scenes/story/FacePanelLayout.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
 

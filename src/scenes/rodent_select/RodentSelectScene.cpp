@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
+#include "panels/faces/FacePanel.h"
 #include "persistence/GameWorldManager.h"
 #include "rules/StatsManager.h"
 #include "rules/ViceManager.h"
-#include "scenes/story/FacePanel.h"
 #include "shell/OverlayManager.h"
 #include "shell/audio/MusicPlayerGameObject.h"
 #include "simulation/characters/Hero.h"
@@ -324,60 +324,6 @@ void AncientRelicsPanelGameObject::OnEnabled() {
             Relics[i]->SetText(texts != nullptr && relic->NameTranslationState
                                    ? texts->Translate(*relic->NameTranslationState)
                                    : std::string{});
-        }
-    }
-}
-
-void ViceDetailsPanelGameObject::SetVices(std::vector<Simulation::Vice> vices) {
-    Vices = std::move(vices);
-    DoTranslation();
-}
-
-void ViceDetailsPanelGameObject::OnEnabled() {
-    HeroCalculcatedStatsGameObject::OnEnabled();
-    if (auto* world = CurrentWorld(); FollowHeroVices && world != nullptr && world->Hero) {
-        SetVices(world->Hero->Vices);
-    }
-}
-
-void ViceDetailsPanelGameObject::DoUpdate(Simulation::Hero& hero) {
-    if (FollowHeroVices) {
-        Vices = hero.Vices;
-    }
-    DoTranslation();
-}
-
-void ViceDetailsPanelGameObject::DoTranslation() {
-    if (!Vices) {
-        return;
-    }
-    for (auto* text : Names) {
-        SetText(text, "");
-    }
-    for (auto* text : Details) {
-        SetText(text, "");
-    }
-    for (std::size_t i = 0; i < Names.size() && i < Details.size(); ++i) {
-        Engine::Text* name = Names[i];
-        Engine::Text* detail = Details[i];
-        if (name == nullptr || detail == nullptr) {
-            continue;
-        }
-        const bool shown = i < Vices->size();
-        name->GetNode().SetActive(shown);
-        detail->GetNode().SetActive(shown);
-        if (!shown) {
-            continue;
-        }
-        const auto& vice = (*Vices)[i];
-        name->SetText(Tr("VICES", "Vice_Keys", 0, vice.Index));
-        if (vice.Overcome) {
-            detail->SetText(Tr("VICES", "Overcome"));
-            detail->Tint = OvercomeColor;
-        } else {
-            detail->SetText(WithValue(Tr("VICES", "Vice_Damages", 0, static_cast<int>(vice.ViceDamage)),
-                                      "{Value}", Extensions::ToGameStringFormat(vice.Amount)));
-            detail->Tint = DamageColor;
         }
     }
 }

@@ -3,6 +3,7 @@
 // arrow over the chosen one, a book about it (story, lasting bonus, skills, the life's vices and
 // relics), and the birth of the new hero.
 
+#include "panels/quest/ViceDetailsPanel.h"
 #include "rules/StoryManager.h"
 #include "shell/objects/BaseGameObject.h"
 #include "shell/widgets/ShellWidgets.h"
@@ -161,23 +162,7 @@ protected:
     void OnEnabled() override;
 };
 
-class ViceDetailsPanelGameObject : public HeroCalculcatedStatsGameObject, public ITranslatedText {
-public:
-    std::vector<Engine::Text*> Names;
-    std::vector<Engine::Text*> Details;
-    Engine::Color DamageColor{0.33F, 0, 0, 1};
-    Engine::Color OvercomeColor{0, 0.33F, 0, 1};
-    std::optional<std::vector<Simulation::Vice>> Vices;
-    // Shows the current hero's vices, taken afresh whenever it redraws (the rodent selection's list).
-    bool FollowHeroVices = false;
-
-    void SetVices(std::vector<Simulation::Vice> vices);
-    void DoTranslation() override;
-    void DoUpdate(Simulation::Hero& hero) override;
-
-protected:
-    void OnEnabled() override;
-};
+using GameObjects::ViceDetailsPanelGameObject;
 
 class ViceOvercomeTextGameObject : public HeroCalculcatedStatsGameObject, public ITranslatedText {
 public:

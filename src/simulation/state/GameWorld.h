@@ -78,6 +78,9 @@ public:
     // For each floor cell, the one or two lanes through it, in MazeLanes order.
     std::unordered_map<MazeCoordinate, std::vector<MazeLane*>> MazeCoordinateToMazeLaneMap;
     EnumArray<RuneCategory, int> RuneInventories{};
+    // Runes out of the stock for a craft that has not happened yet (laid in the crafting slot). Saves
+    // count them as held, so that a life that ends or a game that quits meanwhile loses none.
+    EnumArray<RuneCategory, int> RunesSetAside{};
     std::vector<std::string> RuneRecipesKnown;
     std::shared_ptr<Simulation::StrategyPlan> StrategyPlan;
     bool IsHardcore = false;

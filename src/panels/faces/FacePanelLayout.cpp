@@ -1,9 +1,9 @@
-#include "scenes/story/FacePanelLayout.h"
+#include "panels/faces/FacePanelLayout.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Puppet.h"
 #include "engine/ui/Image.h"
-#include "scenes/story/FacePanel.h"
+#include "panels/faces/FacePanel.h"
 
 namespace Brindlemoor::GameObjects {
 

@@ -1,4 +1,4 @@
-#include "scenes/quest_select/QuestTexts.h"
+#include "panels/quest/QuestTexts.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"

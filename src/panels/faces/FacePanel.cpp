@@ -1,4 +1,4 @@
-#include "scenes/story/FacePanel.h"
+#include "panels/faces/FacePanel.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
