@@ -1,4 +1,4 @@
-// The strategy screen of the fight's phone, on a plain backdrop: a game whose auto-player walks,
+// The strategy screen of the fight's phone, on the phone's glass: a game whose auto-player walks,
 // attacks and chooses quests, and the same screen of a hardcore game under its notice.
 
 #include "Gallery.h"
@@ -37,9 +37,10 @@ bool ShowStrategy(Testing::Harness& game, const std::filesystem::path& file, boo
     Engine::Runtime::Instance().RegisterScene("StrategyGallery", [](Engine::Scene& scene) {
         Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
         Theme::Picture(canvas, {.Stretch = true}, Theme::Sprites::Well(), "Backdrop").PreserveAspect = false;
-        Engine::Node& screen = canvas.AddChild("Screen");
-        Theme::Place(screen, {.Size = Panels::ScreenSize});
-        Panels::BuildStrategyScreen(screen);
+        // The phone's glass round the screen.
+        Engine::Image& phone =
+            Theme::Panel(canvas, {.Size = {Panels::ScreenSize.X + 40, Panels::ScreenSize.Y + 40}}, "Phone");
+        Panels::BuildStrategyScreen(Theme::Group(phone.GetNode(), {.Size = Panels::ScreenSize}, "Screen"));
     });
     Engine::Runtime::Instance().LoadSceneNow("StrategyGallery");
     game.Step(30);

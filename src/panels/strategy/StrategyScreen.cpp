@@ -129,8 +129,7 @@ void OptionRow(Engine::Node& parent, AutoPlayerOption option, float x, float y) 
 } // namespace
 
 void BuildStrategyScreen(Engine::Node& screen) {
-    Engine::Image& panel = Theme::Panel(screen, {.Stretch = true}, "Strategy");
-    Engine::Node& page = panel.GetNode();
+    Engine::Node& page = Theme::Group(screen, {.Stretch = true}, "Strategy");
     // Wired while inactive, so that the objects wake up complete whenever the screen is built.
     page.SetActive(false);
     auto& strategy = page.Add<StrategyScreenGameObject>();
