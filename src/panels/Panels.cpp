@@ -1,6 +1,8 @@
 #include "panels/Panels.h"
 
 #include "panels/crafting/CraftingPanelGameObjects.h"
+#include "panels/equipment/GearScreens.h"
+#include "panels/pantheon/RecordScreens.h"
 #include "panels/quest/StoryScreens.h"
 #include "panels/strategy/StrategyScreen.h"
 
@@ -11,6 +13,8 @@ void RegisterPanels() {
     RegisterStrategyScreen();
     RegisterStoryScreens();
     RegisterCraftingScreens();
+    RegisterGearScreens();
+    RegisterRecordScreens();
 }
 
 } // namespace Brindlemoor::Panels

@@ -10,7 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace Brindlemoor {
 namespace {
@@ -170,27 +177,70 @@ TEST(TerrainRecordsTest, ExtendsSceneAndTheLayersAnswersAreKeptOnceRead) {
     EXPECT_FALSE(layer.HasJoinedUpTiles());
 }
 
-// The locations whose art is baked: every strip and every falling item of theirs can be shown.
+// The locations whose art is baked.
+constexpr std::array DrawnLocations{QuestLocation::Forest, QuestLocation::Grassland, QuestLocation::Cave,
+                                    QuestLocation::City, QuestLocation::Jungle};
+
+// Every picture a location's layers can ask for: its strips and its falling items.
+std::vector<std::string> PicturesOf(const Simulation::Maps::TerrainType& terrain) {
+    std::vector<std::string> paths;
+    for (const auto& layer : terrain.Layers) {
+        for (const auto& strip : layer.Strips) {
+            paths.push_back("Images/ScrollingBackgrounds/" + terrain.Name + "/" + strip.Filename);
+        }
+        for (const auto& item : layer.AnimatedItems) {
+            paths.push_back("Images/ScrollingBackgrounds/" + item.Filename);
+        }
+    }
+    return paths;
+}
+
+// The decoded size of a baked PNG, from the width and height of its header.
+std::optional<std::uint64_t> DecodedBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        return std::nullopt;
+    }
+    const auto word = [&header](std::size_t at) {
+        return (std::uint64_t{header[at]} << 24) | (std::uint64_t{header[at + 1]} << 16) |
+               (std::uint64_t{header[at + 2]} << 8) | std::uint64_t{header[at + 3]};
+    };
+    return word(16) * word(20) * 4;
+}
+
 class BakedTerrainTest : public Testing::HarnessTest {};
 
 TEST_F(BakedTerrainTest, EveryStripAndFallingItemOfTheDrawnLocationsHasItsPicture) {
-    for (const QuestLocation location :
-         {QuestLocation::Forest, QuestLocation::Grassland, QuestLocation::Cave}) {
-        const auto& terrain = Table().at(location);
-        for (const auto& layer : terrain.Layers) {
-            for (const auto& strip : layer.Strips) {
-                const std::string path = "Images/ScrollingBackgrounds/" + terrain.Name + "/" + strip.Filename;
-                EXPECT_TRUE(TextAssets::Resolve(path, {".png"})) << path;
-            }
-            for (const auto& item : layer.AnimatedItems) {
-                const std::string path = "Images/ScrollingBackgrounds/" + item.Filename;
-                EXPECT_TRUE(TextAssets::Resolve(path, {".png"})) << path;
-            }
+    for (const QuestLocation location : DrawnLocations) {
+        for (const std::string& path : PicturesOf(Table().at(location))) {
+            EXPECT_TRUE(TextAssets::Resolve(path, {".png"})) << path;
         }
     }
 }
 
-// A place whose pictures are not baked yet is fought in the drawn place most like it.
+// A fight holds one location's textures at a time; each location's must stay within 60 MiB.
+TEST_F(BakedTerrainTest, EachDrawnLocationsTexturesFitTheirBudget) {
+    constexpr std::uint64_t Budget = 60ULL << 20U;
+    for (const QuestLocation location : DrawnLocations) {
+        std::set<std::string> distinct;
+        for (const std::string& path : PicturesOf(Table().at(location))) {
+            distinct.insert(path);
+        }
+        std::uint64_t bytes = 0;
+        for (const std::string& path : distinct) {
+            const auto file = TextAssets::Resolve(path, {".png"});
+            ASSERT_TRUE(file) << path;
+            const auto decoded = DecodedBytes(*file);
+            ASSERT_TRUE(decoded) << path;
+            bytes += *decoded;
+        }
+        EXPECT_LE(bytes, Budget) << EnumName(location) << ": " << (bytes >> 20U) << " MiB";
+    }
+}
+
+// A place whose pictures are not baked yet is fought in the drawn place most like it; a drawn place in its
+// own.
 TEST_F(BakedTerrainTest, AnUndrawnPlaceBorrowsTheDrawnPlaceMostLikeIt) {
     auto& manager = TerrainTypeManager::Instance();
     struct Case {
@@ -198,10 +248,10 @@ TEST_F(BakedTerrainTest, AnUndrawnPlaceBorrowsTheDrawnPlaceMostLikeIt) {
         QuestLocation Shown;
     };
     for (const Case c :
-         {Case{QuestLocation::Jungle, QuestLocation::Forest},
-          Case{QuestLocation::Volcano, QuestLocation::Cave}, Case{QuestLocation::Sewer, QuestLocation::Cave},
-          Case{QuestLocation::City, QuestLocation::Grassland},
-          Case{QuestLocation::Forest, QuestLocation::Forest}}) {
+         {Case{QuestLocation::Volcano, QuestLocation::Cave}, Case{QuestLocation::Sewer, QuestLocation::Cave},
+          Case{QuestLocation::Snow, QuestLocation::Grassland},
+          Case{QuestLocation::Forest, QuestLocation::Forest}, Case{QuestLocation::City, QuestLocation::City},
+          Case{QuestLocation::Jungle, QuestLocation::Jungle}}) {
         if (c.Place != c.Shown && TerrainTypeManager::IsDrawn(Table().at(c.Place))) {
             continue; // drawn by now: it is fought in its own place
         }

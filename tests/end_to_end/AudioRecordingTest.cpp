@@ -4,6 +4,7 @@
 #include "end_to_end/Driver.h"
 
 #include "persistence/GameWorldManager.h"
+#include "rules/TutorialManager.h"
 #include "shell/AudioRecording.h"
 #include "shell/audio/AudioMixer.h"
 #include "shell/audio/MusicPlayerGameObject.h"
@@ -89,6 +90,10 @@ TEST_F(AudioRecordingTest, TheFightHoldsItsThemeAndItsEffects) {
     auto& manager = Managers::GameWorldManager::Instance();
     auto world = std::make_shared<Simulation::GameWorld>(Managers::AppStateManager::Instance().AppState);
     world->CreateNewWorld(0);
+    // Every tutorial page read: a page would pause the fight.
+    for (const auto& page : Managers::TutorialManager::Instance().TutorialItems) {
+        world->TutorialsSeen.push_back(page->Index);
+    }
     world->Hero->RodentTypeSelected = true;
     world->Hero->CalculateAllStats();
     world->CreatePotentialQuests();

@@ -13,10 +13,12 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
 #include "persistence/AppStateManager.h"
+#include "rules/TutorialManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/loading/AppSceneManagerGameObject.h"
 #include "shell/objects/FadePanelGameObject.h"
 #include "shell/widgets/ShellWidgets.h"
+#include "simulation/state/GameWorld.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +28,14 @@
 #include <thread>
 
 namespace Brindlemoor::Driver {
+
+// Marks every tutorial page read, for tests of a fight that are not about the tutorial.
+inline void MarkTutorialsSeen(Simulation::GameWorld& world) {
+    world.TutorialsSeen.clear();
+    for (int i = 0; i < static_cast<int>(Managers::TutorialManager::Instance().TutorialItems.size()); ++i) {
+        world.TutorialsSeen.push_back(i);
+    }
+}
 
 inline Engine::Scene& Current() {
     return *Engine::Runtime::Instance().Current();

@@ -13,6 +13,7 @@
 #include "rules/QuestManager.h"
 #include "rules/StatsManager.h"
 #include "rules/StoryManager.h"
+#include "rules/TutorialManager.h"
 #include "rules/ViceManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
@@ -89,6 +90,10 @@ protected:
         auto& manager = GameWorldManager::Instance();
         auto world = std::make_shared<Simulation::GameWorld>(Managers::AppStateManager::Instance().AppState);
         world->CreateNewWorld(0);
+        // Every tutorial page read: a page would pause the fight.
+        for (const auto& page : Managers::TutorialManager::Instance().TutorialItems) {
+            world->TutorialsSeen.push_back(page->Index);
+        }
         world->Hero->SelectRodentType(rodentType);
         world->Hero->RodentTypeSelected = true;
         for (int index = 0; index < 6; ++index) {
@@ -293,7 +298,21 @@ TEST_F(FightBattlersTest, AQuestIsWonByTouchAlone) {
     const auto continueButton = [] {
         return Engine::Runtime::Instance().FindWithTag("Auto Player Continue");
     };
-    ASSERT_TRUE(StepUntil([&] { return continueButton() != nullptr; }, 300));
+    // An achievement reached on the way is announced and holds the fight until it is dismissed.
+    const auto dismissAnnouncement = [this] {
+        const Engine::Node* popup = Driver::FindNamed("AchievementPopup");
+        if (popup != nullptr && popup->LocalScale.X != 0) {
+            Game().Click(Driver::CentreOf(*Driver::FindNamed("AchievementPopup/Dismiss")));
+            // It closes a moment after the press.
+            Game().Step(10);
+        }
+    };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            dismissAnnouncement();
+            return continueButton() != nullptr;
+        },
+        300));
     Game().Click(Driver::CentreOf(*continueButton()));
     EXPECT_TRUE(
         StepUntil([] { return Engine::Runtime::Instance().Current()->Name() == "QuestSelectScene"; }, 900));

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "persistence/AppStateManager.h"
 #include "persistence/GameWorldManager.h"
+#include "rules/TutorialManager.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
@@ -43,6 +44,10 @@ protected:
         auto& manager = GameWorldManager::Instance();
         auto world = std::make_shared<Simulation::GameWorld>(Managers::AppStateManager::Instance().AppState);
         world->CreateNewWorld(0);
+        // Every tutorial page read: a page would pause the fight.
+        for (const auto& page : Managers::TutorialManager::Instance().TutorialItems) {
+            world->TutorialsSeen.push_back(page->Index);
+        }
         world->Hero->RodentTypeSelected = true;
         world->Hero->CalculateAllStats();
         for (int rank = 0; rank <= 19; ++rank) {

@@ -138,6 +138,11 @@ TEST_F(FirstStartTest, FromAFirstStartToABegunQuestResumedAfterAQuitAtEachStage)
     ASSERT_TRUE(Driver::ClickNamed(Game, "Continue"));
     ExpectSwitchTo("CombatScene");
     ASSERT_NE(worlds.GameWorld->Hero->CurrentQuest, nullptr);
+    // The tutorial's first page greets the new hero; it is read to its end.
+    ASSERT_TRUE(Driver::StepUntil(Game, [] { return Driver::FindNamed("Tutorial/Next") != nullptr; }));
+    for (int line = 0; line < 40 && Driver::ClickNamed(Game, "Tutorial/Next"); ++line) {
+    }
+    EXPECT_FALSE(worlds.GameWorld->IsPaused);
     Game.Step(120);
 
     // A quit in the fight comes back to the fight.

@@ -85,6 +85,14 @@ protected:
     }
 };
 
+TEST_F(StoryScreensTest, ThePhoneFindsEveryStoryScreen) {
+    for (const auto which :
+         {Panels::PhoneScreen::Quest, Panels::PhoneScreen::Challenges, Panels::PhoneScreen::Reincarnation,
+          Panels::PhoneScreen::KingStory, Panels::PhoneScreen::Manual}) {
+        EXPECT_NE(Panels::FindPhoneScreen(which), nullptr) << static_cast<int>(which);
+    }
+}
+
 // ---- the king's story ----
 
 TEST_F(StoryScreensTest, KingStoryOpensAChapterForEveryTenVicesOvercome) {
@@ -192,6 +200,7 @@ TEST_F(StoryScreensTest, ReincarnationFiguresFollowTheOrbsForTheOwnTypeAndCountT
                              stats.GetReincarnationPointsRequiredForLevel(6, RodentType::Mouse);
     hero.GainOrbs(twoLevels);
     Game().Step();
+    EXPECT_DOUBLE_EQ(hero.Orbs, 0.25 + twoLevels);
     EXPECT_EQ(TextOf("Mouse/Difference").Content(),
               format(stats.GetReincarnationBonus(6, RodentType::Mouse) -
                      stats.GetReincarnationBonus(4, RodentType::Mouse)));

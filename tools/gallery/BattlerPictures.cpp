@@ -13,6 +13,7 @@
 #include "rules/QuestManager.h"
 #include "rules/StatsManager.h"
 #include "rules/StoryManager.h"
+#include "rules/TutorialManager.h"
 #include "rules/ViceManager.h"
 #include "scenes/Scenes.h"
 #include "shell/OverlayManager.h"
@@ -68,6 +69,10 @@ bool StartFight(Testing::Harness& game, RodentType rodentType) {
     Scenes::RegisterAll();
     auto world = std::make_shared<Simulation::GameWorld>(Managers::AppStateManager::Instance().AppState);
     world->CreateNewWorld(0);
+    // Every tutorial page read: a page would cover the fight.
+    for (const auto& page : Managers::TutorialManager::Instance().TutorialItems) {
+        world->TutorialsSeen.push_back(page->Index);
+    }
     world->Hero->SelectRodentType(rodentType);
     world->Hero->RodentTypeSelected = true;
     for (int index = 0; index < 6; ++index) {

@@ -1,5 +1,6 @@
 // The fight in every place whose backdrop is drawn, by day and by night: the real scene, started from a
-// new mouse's first quest there, once the scene has faded in.
+// new mouse's first quest there, once the scene has faded in. Some stand the hero at the corridor's end
+// beside a crossing, so that a wall and both side passages are in the picture.
 
 #include "Gallery.h"
 
@@ -7,7 +8,9 @@
 #include "engine/core/Runtime.h"
 #include "persistence/AppStateManager.h"
 #include "persistence/GameWorldManager.h"
+#include "rules/TutorialManager.h"
 #include "simulation/characters/Hero.h"
+#include "simulation/mazes/Maze.h"
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
 #include "support/EnumInfo.h"
@@ -29,6 +32,10 @@ bool StartFight(Testing::Harness& game, QuestLocation location, TimeOfDay timeOf
     }
     auto world = std::make_shared<Simulation::GameWorld>(Managers::AppStateManager::Instance().AppState);
     world->CreateNewWorld(0);
+    // Every tutorial page read: a page would cover the fight.
+    for (const auto& page : Managers::TutorialManager::Instance().TutorialItems) {
+        world->TutorialsSeen.push_back(page->Index);
+    }
     world->Hero->RodentTypeSelected = true;
     world->Hero->CalculateAllStats();
     std::shared_ptr<Simulation::Quest> quest;
@@ -65,6 +72,37 @@ Registration FightPicture(const char* name, QuestLocation location, TimeOfDay ti
             }};
 }
 
+// The hero stays where a quest starts, at a corridor's end, and the maze is opened on both sides of that
+// cell: the wall stands behind the hero, the two passages at the hero's feet.
+Registration JunctionPicture(const char* name, QuestLocation location, TimeOfDay timeOfDay) {
+    return {name, Shelf::Screens, [location, timeOfDay](Testing::Harness& game, const auto& file) {
+                if (!StartFight(game, location, timeOfDay)) {
+                    return false;
+                }
+                Simulation::GameWorld& world = *Managers::GameWorldManager::Instance().GameWorld;
+                Simulation::Quest* quest = world.CurrentQuest();
+                if (quest == nullptr || quest->Maze == nullptr) {
+                    return false;
+                }
+                auto& thick = quest->Maze->ThickCells;
+                const int x = world.Hero->CellX;
+                const int y = world.Hero->CellY;
+                const bool vertical = quest->MazePlane == Simulation::MazePlane::Vertical;
+                for (const int side : {-1, 1}) {
+                    const int sx = vertical ? x + side : x;
+                    const int sy = vertical ? y : y + side;
+                    if (quest->Maze->IsInsideThick(sx, sy)) {
+                        thick[static_cast<std::size_t>(sx)][static_cast<std::size_t>(sy)] = 1;
+                    }
+                }
+                world.PlaneChanged.Raise(world);
+                game.Step(60);
+                const bool drawn = game.DrawPng(file);
+                Managers::GameWorldManager::Instance().GameWorld.reset();
+                return drawn;
+            }};
+}
+
 const Registration ForestDay = FightPicture("fight_Forest_day", QuestLocation::Forest, TimeOfDay::MidDay);
 const Registration ForestNight =
     FightPicture("fight_Forest_night", QuestLocation::Forest, TimeOfDay::Midnight);
@@ -74,6 +112,15 @@ const Registration GrasslandNight =
     FightPicture("fight_Grassland_night", QuestLocation::Grassland, TimeOfDay::Midnight);
 const Registration CaveDay = FightPicture("fight_Cave_day", QuestLocation::Cave, TimeOfDay::MidDay);
 const Registration CaveNight = FightPicture("fight_Cave_night", QuestLocation::Cave, TimeOfDay::Midnight);
+const Registration CityDay = JunctionPicture("fight_City_day", QuestLocation::City, TimeOfDay::MidDay);
+const Registration CityDusk = JunctionPicture("fight_City_dusk", QuestLocation::City, TimeOfDay::Dusk);
+const Registration CityNight = JunctionPicture("fight_City_night", QuestLocation::City, TimeOfDay::Midnight);
+const Registration CityStreet = FightPicture("fight_City_street", QuestLocation::City, TimeOfDay::SunSet);
+const Registration JungleDay = JunctionPicture("fight_Jungle_day", QuestLocation::Jungle, TimeOfDay::MidDay);
+const Registration JungleDusk = JunctionPicture("fight_Jungle_dusk", QuestLocation::Jungle, TimeOfDay::Dusk);
+const Registration JungleNight =
+    JunctionPicture("fight_Jungle_night", QuestLocation::Jungle, TimeOfDay::Midnight);
+const Registration JunglePath = FightPicture("fight_Jungle_path", QuestLocation::Jungle, TimeOfDay::SunRise);
 
 } // namespace
 } // namespace Brindlemoor::Gallery

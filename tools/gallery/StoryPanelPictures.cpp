@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
+#include "panels/overlay/MobileOverlay.h"
 #include "panels/overlay/PhoneScreens.h"
 #include "panels/quest/StoryScreens.h"
 #include "persistence/AppStateManager.h"
@@ -197,6 +198,38 @@ Registration FightPicture(const std::string& name, const char* button) {
 }
 
 const Registration FightHelp = FightPicture("fight_help", "HelpButton");
+
+// The screens in the fight's own phone, late in the game.
+Registration PhonePicture(const std::string& name, Panels::PhoneScreen which) {
+    return {"story_phone_" + name, Shelf::Screens, [which](Harness& game, const auto& file) {
+                if (!Driver::Boot(game)) {
+                    return false;
+                }
+                LateGame();
+                Engine::Runtime::Instance().LoadSceneNow("CombatScene");
+                if (!Driver::WaitForScene(game, "CombatScene")) {
+                    return false;
+                }
+                game.Step(30);
+                auto* phone = GameObjects::MobileOverlayScreenContainerGameObject::Find();
+                if (phone == nullptr) {
+                    return false;
+                }
+                phone->Open();
+                game.Step(2);
+                phone->Open(which);
+                game.Step(40);
+                const bool drawn = game.DrawPng(file);
+                Managers::GameWorldManager::Instance().GameWorld.reset();
+                return drawn;
+            }};
+}
+
+const Registration PhoneQuest = PhonePicture("quest", Panels::PhoneScreen::Quest);
+const Registration PhoneChallenges = PhonePicture("challenges", Panels::PhoneScreen::Challenges);
+const Registration PhoneReincarnation = PhonePicture("reincarnation", Panels::PhoneScreen::Reincarnation);
+const Registration PhoneKingStory = PhonePicture("kingstory", Panels::PhoneScreen::KingStory);
+const Registration PhoneManual = PhonePicture("manual", Panels::PhoneScreen::Manual);
 const Registration FightQuestPanel = FightPicture("fight_quest_panel", "QuestButton");
 
 } // namespace

@@ -5,8 +5,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widgets.h"
+#include "panels/popups/AchievementPopup.h"
+#include "panels/tutorial/TutorialPanel.h"
 #include "persistence/AppStateManager.h"
 #include "persistence/GameWorldManager.h"
+#include "shell/OverlayManager.h"
 #include "simulation/characters/Enemy.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
@@ -113,6 +118,28 @@ bool ResumeSlot(Testing::Harness& game) {
     return Driver::ClickNamed(game, "Slot0") && Driver::ClickNamed(game, "Choose");
 }
 
+// The tutorial pages and the achievement pop-ups wait for the player, who goes on with a click on the
+// one on top.
+void PressPagesLeftToThePlayer(Testing::Harness& game) {
+    const auto& open = Managers::OverlayManager::Instance().OpenPanelsOrder;
+    if (open.empty()) {
+        return;
+    }
+    auto& runtime = Engine::Runtime::Instance();
+    const Engine::Button* button = nullptr;
+    if (GameObjects::AchievementPanelGameObject::IsShownAnnouncement(open.back())) {
+        if (const auto* popup = runtime.FindObjectOfType<GameObjects::AchievementPanelGameObject>()) {
+            button = popup->CloseButton;
+        }
+    } else if (const auto* tutorial = runtime.FindObjectOfType<GameObjects::TutorialPanelGameObject>();
+               tutorial != nullptr && tutorial->TutorialPanel == open.back()) {
+        button = tutorial->NextButton;
+    }
+    if (button != nullptr && button->GetNode().IsActive()) {
+        game.Click(Driver::CentreOf(button->GetNode()));
+    }
+}
+
 // What stays the same while the game stands still: the scene, the hero's place and every enemy's health.
 std::vector<double> StillLife() {
     std::vector<double> state;
@@ -140,6 +167,9 @@ void DescribeStall() {
         std::cerr << ", hero state " << static_cast<int>(hero.State) << " at cell " << hero.CellX << ","
                   << hero.CellY << " position " << hero.TransformedPosition
                   << (world->IsPaused ? ", world paused" : "") << ", level " << hero.Level;
+    }
+    for (const Engine::Image* panel : Managers::OverlayManager::Instance().OpenPanelsOrder) {
+        std::cerr << ", open: " << (panel == nullptr ? std::string("?") : panel->GetNode().Name());
     }
     std::cerr << "\n";
 }
@@ -210,6 +240,9 @@ SoakResult Run(const SoakSettings& settings) {
         }
 
         // What the auto-player leaves to the player.
+        if ((Frame() - first) % 30 == 0 && !GameObjects::BaseGameObject::IsAnySceneSwitching()) {
+            PressPagesLeftToThePlayer(game);
+        }
         if (Frame() - pressedAt >= RepressFrames && Frame() - sceneSince > 60 &&
             !GameObjects::BaseGameObject::IsAnySceneSwitching()) {
             if (scene == "ChooseChallengesScene") {

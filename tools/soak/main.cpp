@@ -5,7 +5,8 @@
 //
 // It starts the game on the data folder, resumes slot 0 (or makes a new game there), frees the
 // rodent and makes it the only choice of the strategy plan, so that every life is that rodent, turns
-// every auto-player option on and presses whatever the auto-player leaves to the player. Now and
+// every auto-player option on and presses whatever the auto-player leaves to the player (the
+// challenges, the first story, the tutorial pages and the achievement pop-ups). Now and
 // then it saves, goes back to the main menu and resumes the slot. It ends with one JSON line and
 // exits non-zero when the error log got an entry or the game stood still for two minutes.
 

@@ -80,7 +80,7 @@ void BuildChallengesScreen(Engine::Node& screen) {
                           ">", {.Kind = Theme::ButtonKind::Secondary}, "NextPage");
     next.AddListener([&panel] { panel.ChangePage(1); });
 
-    ScreenMenu(book, {&previous, &next}, true);
+    MakeSelectable({&previous, &next});
 }
 
 } // namespace Brindlemoor::Panels

@@ -232,12 +232,14 @@ void CraftingPanelGameObject::DontUseSymbol(RuneCategory category) {
     }
     SymbolUsed = false;
     const int cost = Managers::ItemsManager::RunesForCrafting(category);
+    // The runes go back to the world they came from; with that one gone (the game was left), there
+    // is nothing to give them back to.
     std::shared_ptr<Simulation::GameWorld> world = AsideWorld.lock();
-    if (!world) {
-        world = Managers::GameWorldManager::Instance().GameWorld;
-    }
-    if (AsideCount > 0 && world.get() == AsideWorld.lock().get()) {
+    if (world && AsideCount > 0) {
         world->RunesSetAside[AsideCategory] = std::max(0, world->RunesSetAside[AsideCategory] - AsideCount);
+    }
+    if (!world && AsideCount == 0) {
+        world = Managers::GameWorldManager::Instance().GameWorld;
     }
     AsideCount = 0;
     AsideWorld.reset();

@@ -188,7 +188,7 @@ void BuildIngredients(Engine::Node& screen, CraftingPanelGameObject& panel) {
     slot.SlotText->OutlineWidth = 3;
     panel.CraftingSlotGameObject = &slot;
     Engine::Text& slotHint = Theme::Label(
-        node, {.Anchor = {0, 1}, .Pivot = {0.5F, 1}, .Offset = {right - 160, -292}, .Size = {320, 110}},
+        node, {.Anchor = {0, 1}, .Pivot = {0.5F, 1}, .Offset = {right - 160, -272}, .Size = {360, 90}},
         Theme::UiText("Text_Craft_Symbol_Slot"), Theme::TextStyle::InkBody, "RuneSlotHint");
     slotHint.FontSize = Theme::Sizes::Small;
     slotHint.Align = Engine::TextAlign::Centre;
@@ -207,7 +207,7 @@ void BuildMachine(Engine::Node& screen, CraftingPanelGameObject& panel) {
     node.Add<MachinePanelGameObject>();
     node.Add<GameObjects::OverlayParentGameObject>();
 
-    constexpr Engine::Vec2 CardSize{620, 630};
+    constexpr Engine::Vec2 CardSize{620, 600};
     Engine::Text& nothing =
         Theme::Label(node,
                      {.Anchor = {0.5F, 1},

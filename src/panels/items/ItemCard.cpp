@@ -152,13 +152,24 @@ void ItemCardGameObject::Redraw() {
             }
             const double change = bonus.Amount - before;
             const bool gain = change >= 0;
-            std::string amount(gain ? "+" : "-");
-            amount += Number(std::abs(change));
+            // The bonus texts carry their own plus sign; a loss turns it into a minus.
+            const std::string amount = Number(std::abs(change));
+            std::string line = translator->TranslateWithReplacements(
+                "ITEMS", "Text_Item_Bonus", 0, static_cast<int>(bonus.Category), {"{Value}", amount});
+            if (!gain) {
+                std::string withSign = amount;
+                withSign.insert(withSign.begin(), '+');
+                const std::size_t plus = line.find(withSign);
+                if (plus != std::string::npos) {
+                    line[plus] = '-';
+                } else {
+                    line.insert(line.begin(), '-');
+                }
+            }
             lines += "<color=";
             lines += Hex(gain ? Theme::Colors::Good : LossColor);
             lines += ">";
-            lines += translator->TranslateWithReplacements(
-                "ITEMS", "Text_Item_Bonus", 0, static_cast<int>(bonus.Category), {"{Value}", amount});
+            lines += Engine::Text::EscapeMarkup(line);
             lines += "</color>\n";
         }
         Extensions::RemoveLastNewLine(lines);
@@ -181,9 +192,12 @@ ItemCardGameObject& BuildItemCard(Engine::Node& parent, const Theme::Box& box, I
     };
 
     // The rarity frame: a band of the quality's colour along the top and around the picture.
-    Engine::Image& band = Theme::ParchmentPanel(
-        node, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -10}, .Size = {box.Size.X - 20, 14}},
-        "QualityBand");
+    Engine::Image& band = Theme::ParchmentPanel(node,
+                                                {.Anchor = {0.5F, 1},
+                                                 .Pivot = {0.5F, 1},
+                                                 .Offset = {0, options.Caption.empty() ? -10.0F : -30.0F},
+                                                 .Size = {box.Size.X - 20, 14}},
+                                                "QualityBand");
     band.Shadow.reset();
     band.TakesPointer = false;
     card.Frame = &band;
@@ -256,9 +270,6 @@ ItemCardGameObject& BuildItemCard(Engine::Node& parent, const Theme::Box& box, I
     column.Get<Engine::ColumnLayout>()->Spacing = 10;
     column.Get<Engine::ColumnLayout>()->Inset = {.Left = 12, .Right = 12, .Top = 4, .Bottom = 12};
 
-    ColumnText(column, "Bonuses", Theme::TextStyle::Body).GetNode().Add<ItemStatsTextGameObject>();
-    ColumnText(column, "SecondaryBonuses", Theme::TextStyle::Small).GetNode().Add<CardSecondaryBonusText>();
-
     // The sockets, one click anywhere on the row to take out the last loose rune.
     Engine::Node& sockets = column.AddChild("Sockets");
     Theme::Place(sockets, {.Size = {box.Size.X - 64, 84}});
@@ -283,6 +294,8 @@ ItemCardGameObject& BuildItemCard(Engine::Node& parent, const Theme::Box& box, I
         socket.SetActive(false);
     }
     card.Sockets = &socketPanel;
+    ColumnText(column, "Bonuses", Theme::TextStyle::Body).GetNode().Add<ItemStatsTextGameObject>();
+    ColumnText(column, "SecondaryBonuses", Theme::TextStyle::Small).GetNode().Add<CardSecondaryBonusText>();
 
     Engine::Text& recipe = ColumnText(column, "RecipeBonuses", Theme::TextStyle::Small);
     recipe.Tint = Theme::Colors::BrassLight;
@@ -293,6 +306,13 @@ ItemCardGameObject& BuildItemCard(Engine::Node& parent, const Theme::Box& box, I
     story.Tint = Engine::Color{0.85F, 0.78F, 0.7F, 1};
     story.Markup = false;
     story.GetNode().Add<ItemStoryTextGameObject>();
+
+    // Read first: what the item gives and how that compares with the worn one, then its sockets.
+    if (Engine::Node* bonuses = column.Find("Bonuses")) {
+        bonuses->SetSiblingIndex(0);
+    }
+    card.Comparison->GetNode().SetSiblingIndex(1);
+    sockets.SetSiblingIndex(2);
 
     card.Redraw();
     return card;

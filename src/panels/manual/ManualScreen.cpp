@@ -3,6 +3,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -24,7 +25,7 @@ using namespace GameObjects;
 
 constexpr const char* HeadingsKey = "Text_Manual_Headings";
 constexpr const char* SectionsKey = "Text_Manual_Sections";
-constexpr float TextWidth = 1300;
+constexpr float TextWidth = 1280;
 
 // How many sections the manual has in the current language: as many as it has both a heading and a
 // paragraph for.
@@ -83,6 +84,7 @@ void BuildManualScreen(Engine::Node& screen) {
     Theme::ScrollArea scroll = Theme::Scroll(
         book, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 28}, .Size = {1340, 640}}, "Pages");
     scroll.View->GetNode().Add<TextScrollerGameObject>().ScrollRect = scroll.View;
+    KeepClearOfEdge(scroll);
     Engine::Node& content = scroll.Content->GetNode();
     auto& page = book.Add<ManualPageGameObject>();
     const int sections = SectionCount();
@@ -94,11 +96,14 @@ void BuildManualScreen(Engine::Node& screen) {
         heading.Align = Engine::TextAlign::Left;
         heading.VerticalAlign = Engine::TextVerticalAlign::Bottom;
         heading.ShrinkToFit = false;
+        heading.GetNode().Add<Engine::LayoutElement>().PreferredWidth = TextWidth;
         Engine::Text& section =
             Theme::Label(content, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Size = {TextWidth, 60}}, "",
                          TextStyle::InkBody, "Section" + std::to_string(i));
         section.Align = Engine::TextAlign::Left;
         section.ShrinkToFit = false;
+        // Wrapped at the page's width, not laid out as one long line.
+        section.GetNode().Add<Engine::LayoutElement>().PreferredWidth = TextWidth;
         page.Headings.push_back(&heading);
         page.Sections.push_back(&section);
     }

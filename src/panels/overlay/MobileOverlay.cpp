@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
@@ -18,7 +19,7 @@
 
 namespace Brindlemoor::GameObjects {
 
-inline namespace PhoneDetail {
+namespace {
 
 using Simulation::Input::ActionId;
 using Simulation::Input::GameAction;
@@ -123,7 +124,7 @@ Engine::Color Mix(Engine::Color a, Engine::Color b, float t) {
     return {a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t, a.A + (b.A - a.A) * t};
 }
 
-} // namespace PhoneDetail
+} // namespace
 
 // ---- tabs ----
 
@@ -178,8 +179,9 @@ void MobileOverlayDualScreenGameObject::ShowScreen(int index) {
 // ---- the ring ----
 
 void MobileOverlayScreenContainerGameObject::OnCreated() {
+    // The ring starts at its first dual screen (the member's own start), unless Open asked for
+    // another before the phone was ever shown.
     BaseGameObject::OnCreated();
-    CurrentScreenIndex = 0;
 }
 
 void MobileOverlayScreenContainerGameObject::OnEnabled() {
@@ -252,6 +254,36 @@ void MobileOverlayScreenContainerGameObject::OnFrame(const Engine::FrameTime& ti
     }
     // Screens change what can be pressed (a list fills, a sub-panel shows): the menu follows.
     RefreshMenu();
+    KeepSelectedInView();
+}
+
+void MobileOverlayScreenContainerGameObject::KeepSelectedInView() {
+    if (Menu == nullptr || !Menu->IsActive || Menu->Selected == nullptr) {
+        return;
+    }
+    // A control chosen by a controller inside a scrolled list is scrolled into sight.
+    Engine::Node& item = Menu->Selected->GetNode();
+    auto* view = item.Parent() == nullptr ? nullptr : item.Parent()->FindInAncestors<Engine::ScrollView>();
+    auto* rect = item.Get<Engine::UiRect>();
+    if (view == nullptr || view->Viewport == nullptr || rect == nullptr) {
+        return;
+    }
+    const Engine::Rect shown = view->Viewport->CanvasBounds();
+    const Engine::Rect wanted = rect->CanvasBounds();
+    Engine::Vec2 move{};
+    if (wanted.X + wanted.Width > shown.X + shown.Width) {
+        move.X = (shown.X + shown.Width) - (wanted.X + wanted.Width);
+    } else if (wanted.X < shown.X) {
+        move.X = shown.X - wanted.X;
+    }
+    if (wanted.Y + wanted.Height > shown.Y + shown.Height) {
+        move.Y = (shown.Y + shown.Height) - (wanted.Y + wanted.Height);
+    } else if (wanted.Y < shown.Y) {
+        move.Y = shown.Y - wanted.Y;
+    }
+    if (move.X != 0 || move.Y != 0) {
+        view->ScrollBy(move);
+    }
 }
 
 void MobileOverlayScreenContainerGameObject::ShowOtherTab() {

@@ -106,6 +106,7 @@ protected:
 
 private:
     void RefreshMenu();
+    void KeepSelectedInView();
     std::vector<JoystickMenu::MenuPanelItemGameObject*> MenuSeen;
 };
 

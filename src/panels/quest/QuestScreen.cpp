@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -60,6 +61,8 @@ Engine::Text& ScrollText(Engine::Node& content, std::string name) {
                                       TextStyle::Body, std::move(name));
     text.FontSize = Theme::Sizes::Small;
     text.ShrinkToFit = false;
+    // Wrapped at the column's width, not laid out as one long line.
+    text.GetNode().Add<Engine::LayoutElement>().PreferredWidth = 500;
     text.Align = Engine::TextAlign::Left;
     return text;
 }
@@ -79,6 +82,7 @@ Engine::Node& BuildQuestColumn(Engine::Node& screen) {
     Theme::ScrollArea scroll = Theme::Scroll(
         parts, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -100}, .Size = {560, 420}}, "Details");
     scroll.View->GetNode().Add<TextScrollerGameObject>().ScrollRect = scroll.View;
+    KeepClearOfEdge(scroll);
     Engine::Node& content = scroll.Content->GetNode();
     Heading(content, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Size = {540, 56}}, "Text_QuestObjective",
             TextStyle::Heading)

@@ -1,8 +1,10 @@
 #include "panels/quest/ScreenKit.h"
 
 #include "engine/core/Node.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
-#include "shell/input/MenuPanel.h"
+#include "panels/overlay/MobileOverlay.h"
 
 namespace Brindlemoor::Panels {
 
@@ -14,14 +16,16 @@ QuietBuild::~QuietBuild() {
     Screen.SetActive(WasActive);
 }
 
-void ScreenMenu(Engine::Node& node, const std::vector<Engine::Button*>& buttons, bool isRow) {
-    using namespace GameObjects::JoystickMenu;
-    auto& menu = node.Add<MenuPanelContainerGameObject>();
-    for (Engine::Button* button : buttons) {
-        menu.MenuObjects.push_back(&button->GetNode().Add<MenuPanelItemGameObject>());
+void KeepClearOfEdge(const Theme::ScrollArea& area) {
+    if (auto* column = area.Content->GetNode().Get<Engine::ColumnLayout>()) {
+        column->Inset.Right = 48;
     }
-    menu.AreMenuItemsVertical = !isRow;
-    node.Add<MenuInputGameObject>().Menu = &menu;
+}
+
+void MakeSelectable(const std::vector<Engine::Button*>& buttons) {
+    for (Engine::Button* button : buttons) {
+        MakeSelectable(button->GetNode());
+    }
 }
 
 } // namespace Brindlemoor::Panels

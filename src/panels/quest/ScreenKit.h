@@ -1,6 +1,8 @@
 #pragma once
 // What the phone's screens of the quest and the life share in their building.
 
+#include "shell/Theme.h"
+
 #include <vector>
 
 namespace Brindlemoor::Engine {
@@ -24,7 +26,11 @@ private:
     bool WasActive;
 };
 
-// Makes the buttons a controller menu of `node`, in the order given, a row or a column.
-void ScreenMenu(Engine::Node& node, const std::vector<Engine::Button*>& buttons, bool isRow);
+// Keeps a scrolling column's texts clear of its right edge: a wrapped line may draw a little wider
+// than it was measured.
+void KeepClearOfEdge(const Theme::ScrollArea& area);
+
+// Makes the buttons selectable by the phone's controller menu.
+void MakeSelectable(const std::vector<Engine::Button*>& buttons);
 
 } // namespace Brindlemoor::Panels

@@ -1,6 +1,7 @@
 #include "panels/quest/ViceDetailsPanel.h"
 
 #include "engine/core/Node.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -132,6 +133,7 @@ ViceDetailsPanelGameObject& BuildViceScroll(Engine::Node& parent, const Theme::B
             text.FontSize = Theme::Sizes::Small;
             text.Align = Engine::TextAlign::Left;
             text.ShrinkToFit = false;
+            text.GetNode().Add<Engine::LayoutElement>().PreferredWidth = box.Size.X - 20;
             text.Markup = false;
             return text;
         };

@@ -3,6 +3,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -45,10 +46,13 @@ void BuildKingStoryScreen(Engine::Node& screen) {
     Theme::ScrollArea chapter = Theme::Scroll(
         book, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 140}, .Size = {1320, 440}}, "Chapter");
     chapter.View->GetNode().Add<TextScrollerGameObject>().ScrollRect = chapter.View;
+    KeepClearOfEdge(chapter);
     Engine::Text& story =
         Theme::Label(chapter.Content->GetNode(), {.Anchor = {0, 1}, .Pivot = {0, 1}, .Size = {1300, 100}}, "",
                      TextStyle::InkBody, "StoryText");
     story.ShrinkToFit = false;
+    // Wrapped at the page's width, not laid out as one long line.
+    story.GetNode().Add<Engine::LayoutElement>().PreferredWidth = 1260;
     story.Align = Engine::TextAlign::Left;
 
     auto& panel = book.Add<RodentKingStoryPanelGameObject>();
@@ -64,7 +68,7 @@ void BuildKingStoryScreen(Engine::Node& screen) {
     next.AddListener([&panel] { panel.ChangePage(1); });
     panel.PrevButton = &previous;
     panel.NextButton = &next;
-    ScreenMenu(book, {&previous, &next}, true);
+    MakeSelectable({&previous, &next});
 }
 
 } // namespace Brindlemoor::Panels

@@ -184,7 +184,9 @@ void ReincarnationDetailsPanelGameObject::DoTranslation() {
     const auto* translator = Managers::TranslationManager::Instance().Translator();
     if (!RodentTypeSelected || translator == nullptr) {
         SetText(TextObject, "");
-        SetText(TitleText, "");
+        // Until a rodent is chosen, the title says how to choose one.
+        SetText(TitleText,
+                translator != nullptr ? translator->Translate("UI", "Text_Reincarnation_Choose") : "");
         return;
     }
     const int value = static_cast<int>(RodentType);

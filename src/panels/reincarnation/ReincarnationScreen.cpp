@@ -139,7 +139,7 @@ void BuildReincarnationScreen(Engine::Node& screen) {
     for (int i = 0; i < RodentCount; ++i) {
         cards.push_back(&BuildCard(row, static_cast<RodentType>(i), details));
     }
-    ScreenMenu(screen, cards, true);
+    MakeSelectable(cards);
 }
 
 } // namespace Brindlemoor::Panels

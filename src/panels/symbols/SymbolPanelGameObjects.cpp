@@ -129,6 +129,7 @@ void SymbolInventoryPanelGameObject::OnCreated() {
         const auto category = static_cast<Simulation::RuneCategory>(i);
         SymbolInventoryButtonGameObject& button = ButtonPrefab(ScrollContent->GetNode());
         button.Category = category;
+        button.GetNode().SetName("Rune " + std::string(EnumName(category)));
         if (button.NameText != nullptr) {
             button.NameText->SetText(std::string(EnumName(category)));
         }

@@ -45,10 +45,14 @@ SymbolInventoryButtonGameObject& RuneButton(Engine::Node& content) {
     rune.NameText->VerticalAlign = Engine::TextVerticalAlign::Middle;
     rune.NameText->OutlineWidth = 3;
     rune.AmountText =
-        &Theme::Label(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {14, 6}, .Size = {90, 44}}, "",
+        &Theme::Label(node, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {10, 6}, .Size = {162, 44}}, "",
                       Theme::TextStyle::Number, "Amount");
+    rune.AmountText->FontSize = Theme::Sizes::Small;
+    rune.AmountText->Wrap = false;
+    rune.AmountText->ShrinkToFit = true;
+    rune.AmountText->MinFontSize = Theme::Sizes::Small;
     rune.CraftText =
-        &Theme::Label(node, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-14, 6}, .Size = {70, 44}}, "",
+        &Theme::Label(node, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-8, -4}, .Size = {52, 44}}, "",
                       Theme::TextStyle::Number, "Cost");
     rune.CraftText->Align = Engine::TextAlign::Right;
     rune.CraftText->OutlineWidth = 3;
@@ -114,7 +118,7 @@ void BuildSymbolsScreen(Engine::Node& screen) {
     auto& chooser = chooserNode.Add<SymbolPanelGameObject>();
 
     // The item being socketed, on a card with the arrows to the other worn items and relics.
-    constexpr Engine::Vec2 CardSize{580, 470};
+    constexpr Engine::Vec2 CardSize{580, 420};
     Engine::Text& none = Theme::Label(
         chooserNode,
         {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {Margin, -Margin}, .Size = {CardSize.X, CardSize.Y}},
@@ -180,7 +184,7 @@ void BuildSymbolsScreen(Engine::Node& screen) {
                                              {.Anchor = {0, 1},
                                               .Pivot = {0, 1},
                                               .Offset = {detailsLeft, -176},
-                                              .Size = {bookWidth - detailsLeft - 24, 380}},
+                                              .Size = {bookWidth - detailsLeft - 24, 330}},
                                              "RecipeDetails");
     auto& details = detailsNode.Add<SymbolRecipeDetailsPanelGameObject>();
     details.NameText = &Theme::Label(
@@ -192,7 +196,7 @@ void BuildSymbolsScreen(Engine::Node& screen) {
     details.NameText->Markup = false;
     details.StatsText = &Theme::Label(
         detailsNode,
-        {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, -70}, .Size = {bookWidth - detailsLeft - 24, 310}},
+        {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, -70}, .Size = {bookWidth - detailsLeft - 24, 260}},
         "", Theme::TextStyle::InkBody, "Stats");
     details.StatsText->FontSize = Theme::Sizes::Small;
     details.StatsText->ShrinkToFit = true;

@@ -20,9 +20,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "panels/equipment/GearScreens.h"
 #include "panels/faces/FacePanel.h"
 #include "panels/faces/FacePanelLayout.h"
 #include "panels/overlay/MobileOverlay.h"
+#include "panels/pantheon/RecordScreens.h"
+#include "panels/powerups/PowerUpPanelGameObjects.h"
 #include "panels/quest/ViceDetailsPanel.h"
 #include "scenes/combat/CombatSceneAutoPlayer.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
@@ -105,6 +108,20 @@ GameObjects::FadePanelGameObject& BuildStageFade(Engine::Node& root) {
     return fade;
 }
 
+// The first node of that name below `node`, in tree order.
+Engine::Node* FindNamed(Engine::Node& node, std::string_view name) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Engine::Node& child = node.Child(i);
+        if (child.Name() == name) {
+            return &child;
+        }
+        if (Engine::Node* found = FindNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 void BuildHud(Engine::Node& canvas, HeroGameObject& hero, GameWorldUpdaterGameObject& driver) {
     const HeroControls controls = BuildHeroControls(canvas, hero);
     MazeOverlayGameObject& map = BuildMazeMap(canvas);
@@ -113,6 +130,9 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero, GameWorldUpdaterGameOb
     auto vices = std::make_shared<GameObjects::ViceDetailsPanelGameObject*>(nullptr);
     auto giverFace = std::make_shared<GameObjects::FacePanelGameObject*>(nullptr);
     HudLinks links;
+    // The power-up panel covers the display, and the display's badge opens it and pulses.
+    auto& powerUps = Panels::BuildPowerUpPanel(canvas);
+    links.OpenPowerUps = [&powerUps] { powerUps.Open(); };
     links.ShowVices = [vices](const std::vector<Simulation::Vice>& list) {
         if (*vices != nullptr) {
             (*vices)->SetVices(list);
@@ -132,6 +152,17 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero, GameWorldUpdaterGameOb
         *giverFace = &GameObjects::BuildFacePanel(*parts.GiverFace, {.Stretch = true});
     }
     BuildCombatAutoPlayer(canvas, driver, map, controls, parts);
+    if (Engine::Node* badge = FindNamed(canvas, "PowerUp")) {
+        // Beside the hero's card it sits under the opponent's card and cannot be pressed: it waits under
+        // the card's right end instead, below the orbs.
+        Theme::Place(*badge, {.Anchor = {1, 0}, .Pivot = {1, 1}, .Offset = {-8, -66}, .Size = {96, 96}});
+        auto& pulse = badge->Add<PowerUpPanel::PowerUpPanelButtonGameObject>();
+        Engine::Node* icon = badge->Find("Icon");
+        pulse.PowerUpImage = icon == nullptr ? nullptr : icon->Get<Engine::Image>();
+        pulse.Colors = {Engine::Color::White(), Theme::Colors::Cream, Engine::Color{1, 0.84F, 0.5F, 1},
+                        Theme::Colors::Cream};
+        powerUps.PowerUpPanelButton = &pulse;
+    }
     Panels::BuildPhoneButton(canvas,
                              {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {250, 28}, .Size = {130, 130}});
     // Under the two cards at the top, in the sky above the fighters.
@@ -139,16 +170,20 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero, GameWorldUpdaterGameOb
         canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -320}, .Size = {900, 80}}, "",
         Theme::TextStyle::Title, "LocationIntro");
     intro.GetNode().Add<LocationIntroGameObject>().Text = &intro;
-    // The fight's help: notes beside the walk arrows, the turn, the attack ring, the skills and the phone.
+    // The fight's help: notes beside the walk arrows, the turn, the attack ring, the skills, the hero's
+    // health and the phone.
     HelpOverlay(canvas, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 40}, .Size = {110, 110}},
-                {{"Text_Help_Fight_Walk", {.Offset = {-560, 40}, .Size = {480, 190}}},
-                 {"Text_Help_Fight_Turn", {.Offset = {0, 210}, .Size = {520, 150}}},
+                {{"Text_Help_Fight_Walk", {.Offset = {-560, -20}, .Size = {480, 190}}},
+                 {"Text_Help_Fight_Turn", {.Offset = {0, 210}, .Size = {560, 170}}},
                  {"Text_Help_Fight_Attack",
-                  {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-40, 330}, .Size = {460, 170}}},
+                  {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-40, 330}, .Size = {480, 200}}},
                  {"Text_Help_Fight_Skills",
-                  {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {-40, 180}, .Size = {560, 150}}},
+                  {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {-40, 180}, .Size = {600, 170}}},
+                 {"Text_Help_Fight_Retreat",
+                  {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {40, -250}, .Size = {560, 190}}},
                  {"Text_Help_Fight_Phone",
-                  {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-40, -400}, .Size = {480, 170}}}});
+                  {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 190}, .Size = {540, 210}}}});
+    powerUps.GetNode().SetSiblingIndex(static_cast<int>(canvas.ChildCount()));
 }
 
 } // namespace
@@ -172,6 +207,8 @@ void BuildCombatScene(Engine::Scene& scene) {
     BuildHud(*kit.Canvas, hero, driver);
     // The phone covers the display and the fight while it is open.
     Panels::BuildPhoneOverlay(*kit.Canvas);
+    // Tutorial pages and announcements are drawn over the phone too.
+    Panels::BuildRecordOverlays(*kit.Canvas);
 }
 
 void RegisterCombatScene() {
