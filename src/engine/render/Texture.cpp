@@ -21,8 +21,14 @@ std::unordered_set<Texture*>& LiveTextures() {
     return *live;
 }
 
+// Rounds half away from zero, as lround does, without its cost: maps are written pixel by pixel every
+// frame. The sum is exact in double precision, so truncating it rounds the float exactly.
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0F));
+    const float scaled = Clamp01(channel) * 255.0F;
+    if (!(scaled > 0)) {
+        return 0; // also what a not-a-number channel gives
+    }
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
 }
 
 std::uint32_t Pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
