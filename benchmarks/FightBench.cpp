@@ -190,8 +190,11 @@ void FightFrame(benchmark::State& state) {
         game.Step(4);
     }
     auto& renderer = Engine::Platform::Instance().Renderer();
+    double updating = 0;
     for (auto _ : state) {
+        const double before = ThreadSeconds();
         runtime.Frame(1.0F / 60.0F);
+        updating += ThreadSeconds() - before;
         renderer.FillFrame();
     }
     state.SetLabel(std::string(runtime.Current()->Name()) +
@@ -199,6 +202,9 @@ void FightFrame(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(renderer.Frame().Commands().size());
     state.counters["draw_calls"] = static_cast<double>(Engine::CountDrawCalls(renderer.Frame()));
     state.counters["peak_mib"] = PeakMebibytes();
+    // The update alone: what a hidden window costs each frame.
+    state.counters["update_ms"] =
+        updating * 1000 / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 BENCHMARK(FightFrame)->Unit(benchmark::kMillisecond);
 
