@@ -6,7 +6,7 @@
 // picture drawn smaller or larger samples exactly what it would as a texture of its own. A placed
 // picture keeps its rectangle while its handle lives; a page whose pictures are all gone is emptied
 // and filled again. A picture too large for a page, or one that finds no room, gets a texture of
-// its own: a handle always shows the picture.
+// its own: a handle always shows the picture. Like all drawing, it is used from the main thread only.
 //
 //     auto placed = TextureAtlas::Interface().Place(*surface);
 //     list.AddQuad(placed->Source().get(), local, placed->Uv(), transform, tint, state);
