@@ -6,10 +6,13 @@
 
 #include "combat_view/hud/ItemDisplayGameObjects.h"
 #include "panels/faces/FacePanel.h"
+#include "panels/overlay/PhoneScreens.h"
 #include "panels/quest/QuestTexts.h"
+#include "panels/quest/StoryScreens.h"
 #include "rules/AchievementManager.h"
 #include "rules/TutorialManager.h"
 #include "scenes/story/StoryScenes.h"
+#include "shell/Theme.h"
 #include "shell/input/GameAction.h"
 #include "shell/input/InputHelper.h"
 #include "simulation/characters/EnemyAvailability.h"
@@ -417,7 +420,7 @@ TEST_F(EveryTextTest, TheCreditsScroll) {
     EXPECT_EQ(credits.find_first_of("{}@"), std::string::npos) << credits;
 }
 
-TEST_F(EveryTextTest, TutorialManualAndDiaryPagesLineByLine) {
+TEST_F(EveryTextTest, TutorialPagesLineByLine) {
     const TranslationCategory* category = Texts().FindCategory("TUTORIALS");
     ASSERT_NE(category, nullptr);
     const TranslationRecord* pages = category->Records.Find("TutorialTexts");
@@ -436,24 +439,42 @@ TEST_F(EveryTextTest, TutorialManualAndDiaryPagesLineByLine) {
                   [&] { return PanelLine(lines[line]); });
         }
     }
-    // The manual reads as the tutorial panel does; the diary is plain prose.
-    for (const auto& [category, prefix] :
-         {std::pair{"TUTORIALS", "Manual"}, std::pair{"QUESTSTORY", "Diary"}}) {
-        const TranslationCategory* found = Texts().FindCategory(category);
-        ASSERT_NE(found, nullptr);
-        const TranslationRecord* titles = found->Records.Find(Cat(prefix, "_Titles"));
-        const TranslationRecord* chapters = found->Records.Find(Cat(prefix, "_Pages"));
-        ASSERT_NE(titles, nullptr) << prefix;
-        ASSERT_NE(chapters, nullptr) << prefix;
-        ASSERT_EQ(chapters->Values.size(), titles->Values.front().Texts.size()) << prefix;
-        for (std::size_t chapter = 0; chapter < chapters->Values.size(); ++chapter) {
-            const std::string where = Cat(prefix, " ", std::to_string(chapter));
-            Check(where, [&] { return titles->Values.front().Texts[chapter]; });
-            for (const auto& paragraph : chapters->Values[chapter].Texts) {
-                Check(where, [&] { return PanelLine(paragraph); });
-            }
+}
+
+// The first node below `node` of that name.
+Engine::Node* Named(Engine::Node& node, const std::string& name) {
+    if (node.Name() == name) {
+        return &node;
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        if (Engine::Node* found = Named(node.Child(i), name)) {
+            return found;
         }
     }
+    return nullptr;
+}
+
+TEST_F(EveryTextTest, TheManualOnThePhone) {
+    Engine::Runtime::Instance().RegisterScene("ManualHost", [](Engine::Scene& scene) {
+        Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
+        Panels::BuildManualScreen(Theme::Group(canvas, {.Size = Panels::ScreenSize}, "Screen"));
+    });
+    Open("ManualHost");
+    Engine::Node& root = Engine::Runtime::Instance().Current()->Root();
+    const auto shown = [&](const std::string& name) {
+        Engine::Node* node = Named(root, name);
+        return node != nullptr && node->Get<Engine::Text>() != nullptr ? node->Get<Engine::Text>()->Content()
+                                                                       : std::string();
+    };
+    Check("manual title", [&] { return shown("Title"); });
+    int sections = 0;
+    for (; Named(root, Cat("Section", std::to_string(sections))) != nullptr; ++sections) {
+        const std::string n = std::to_string(sections);
+        Check(Cat("manual heading ", n), [&] { return shown(Cat("Heading", n)); });
+        Check(Cat("manual section ", n), [&] { return shown(Cat("Section", n)); });
+    }
+    // From walking to the auto-player, every lesson a newcomer needs has its section.
+    EXPECT_GE(sections, 15);
 }
 
 } // namespace

@@ -156,6 +156,7 @@ bool StartFightWithPoints(Testing::Harness& game) {
     NewWorld();
     auto& world = *Managers::GameWorldManager::Instance().GameWorld;
     world.Hero->LevelPoints = 3;
+    Driver::MarkTutorialsSeen(world);
     if (world.CreatePotentialQuests().empty()) {
         return false;
     }

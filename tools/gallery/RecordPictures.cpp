@@ -78,7 +78,8 @@ void LateWorld() {
         record->EnemiesKilled = Big;
         record->BossesKilled = Big;
         record->OrbsGained = Huge;
-        record->QuestsCompleted = std::numeric_limits<std::int64_t>::max();
+        // As many as still add up over every life without passing the largest whole number.
+        record->QuestsCompleted = std::numeric_limits<std::int64_t>::max() / 64;
         record->DamageDealt = Huge;
         record->CriticalDamageDealt = Huge;
         record->DamageReceived = Huge;
