@@ -246,7 +246,8 @@ TEST_F(AchievementManagerTest, SumsOverLivesPastTheRangeOfWholeNumbersStayTrue) 
     Life(0).QuestsCompleted = std::numeric_limits<std::int64_t>::max();
     Life(1).QuestsCompleted = std::numeric_limits<std::int64_t>::max();
     Manager.UpdateAchievements(World);
-    EXPECT_NEAR(Get("COMPLETE_QUESTS_1").Progress, 2.0 * 9.223372036854775807e18, 1e4);
+    EXPECT_EQ(Get("COMPLETE_QUESTS_1").Progress, Get("COMPLETE_QUESTS_1").Goal)
+        << "reached, not wrapped round";
 }
 
 TEST_F(AchievementManagerTest, CheckersCountOverEveryLife) {
