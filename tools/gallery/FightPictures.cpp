@@ -138,6 +138,10 @@ const Registration DesertDay = JunctionPicture("fight_Desert_day", QuestLocation
 const Registration DesertDusk = JunctionPicture("fight_Desert_dusk", QuestLocation::Desert, TimeOfDay::Dusk);
 const Registration DesertNight =
     JunctionPicture("fight_Desert_night", QuestLocation::Desert, TimeOfDay::Midnight);
+const Registration BeachDay = JunctionPicture("fight_Beach_day", QuestLocation::Beach, TimeOfDay::MidDay);
+const Registration BeachDusk = JunctionPicture("fight_Beach_dusk", QuestLocation::Beach, TimeOfDay::Dusk);
+const Registration BeachNight =
+    JunctionPicture("fight_Beach_night", QuestLocation::Beach, TimeOfDay::Midnight);
 
 } // namespace
 } // namespace Brindlemoor::Gallery
