@@ -88,8 +88,12 @@ TEST_F(FacePanelTest, AFaceWithoutAnimatedPartsShowsItsPortraitAndAFaceGivenEarl
     GameObjects::FacePanelGameObject* panel = nullptr;
     Engine::Runtime::Instance().RegisterScene("FaceTest", [&panel](Engine::Scene& scene) {
         panel = &GameObjects::BuildFacePanel(*Shell::SceneCanvas(scene).Canvas, {.Size = {200, 200}});
+        // A royal face whose parts have no drawing: its part indices are beyond the baked ones.
         Simulation::Face king;
         king.Race = 6;
+        for (std::size_t i = 0; i < king.Parts.size(); ++i) {
+            king.Parts[i] = {.Category = static_cast<int>(i), .ImageIndex = 999};
+        }
         panel->SetFace(king);
     });
     Open("FaceTest", 1);

@@ -15,6 +15,7 @@ std::vector<std::unique_ptr<Module>> StandardModules() {
     modules.push_back(MakeTranslationModule());
     modules.push_back(MakeAnimationModule());
     modules.push_back(MakePortraitModule());
+    modules.push_back(MakeFaceModule());
     return modules;
 }
 

@@ -25,6 +25,9 @@ namespace Brindlemoor::Bake {
 // portraits/**.txt: sheets of medals cut from the heads of a creature group's puppets.
 [[nodiscard]] std::unique_ptr<Module> MakePortraitModule();
 
+// faces/faces.txt: one controller per face part index, showing a variant of a face puppet.
+[[nodiscard]] std::unique_ptr<Module> MakeFaceModule();
+
 // One line of a creature roster (creatures/GROUP/roster.txt): "NAME BODY_PLAN", or "NAME BODY_PLAN FACE"
 // for a creature with a portrait in its group's sheet of faces.
 struct RosterEntry {
