@@ -134,6 +134,12 @@ const Registration SewerNight =
 const Registration SnowDay = JunctionPicture("fight_Snow_day", QuestLocation::Snow, TimeOfDay::MidDay);
 const Registration SnowDusk = JunctionPicture("fight_Snow_dusk", QuestLocation::Snow, TimeOfDay::Dusk);
 const Registration SnowNight = JunctionPicture("fight_Snow_night", QuestLocation::Snow, TimeOfDay::Midnight);
+const Registration CruiseShipDay =
+    JunctionPicture("fight_CruiseShip_day", QuestLocation::CruiseShip, TimeOfDay::MidDay);
+const Registration CruiseShipDusk =
+    JunctionPicture("fight_CruiseShip_dusk", QuestLocation::CruiseShip, TimeOfDay::Dusk);
+const Registration CruiseShipNight =
+    JunctionPicture("fight_CruiseShip_night", QuestLocation::CruiseShip, TimeOfDay::Midnight);
 
 } // namespace
 } // namespace Brindlemoor::Gallery
