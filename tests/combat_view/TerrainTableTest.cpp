@@ -179,9 +179,9 @@ TEST(TerrainRecordsTest, ExtendsSceneAndTheLayersAnswersAreKeptOnceRead) {
 
 // The locations whose art is baked.
 constexpr std::array DrawnLocations{
-    QuestLocation::Forest, QuestLocation::Grassland, QuestLocation::Cave,
-    QuestLocation::City,   QuestLocation::Jungle,    QuestLocation::Mountain,
-    QuestLocation::Sewer,  QuestLocation::Snow,      QuestLocation::CruiseShip};
+    QuestLocation::Forest,     QuestLocation::Grassland, QuestLocation::Cave,  QuestLocation::City,
+    QuestLocation::Jungle,     QuestLocation::Mountain,  QuestLocation::Sewer, QuestLocation::Snow,
+    QuestLocation::CruiseShip, QuestLocation::Volcano};
 
 // Every picture a location's layers can ask for: its strips and its falling items.
 std::vector<std::string> PicturesOf(const Simulation::Maps::TerrainType& terrain) {
@@ -250,7 +250,7 @@ TEST_F(BakedTerrainTest, AnUndrawnPlaceBorrowsTheDrawnPlaceMostLikeIt) {
         QuestLocation Shown;
     };
     for (const Case c :
-         {Case{QuestLocation::Volcano, QuestLocation::Cave},
+         {Case{QuestLocation::Volcano, QuestLocation::Volcano},
           Case{QuestLocation::Beach, QuestLocation::Grassland},
           Case{QuestLocation::Forest, QuestLocation::Forest}, Case{QuestLocation::City, QuestLocation::City},
           Case{QuestLocation::Jungle, QuestLocation::Jungle},

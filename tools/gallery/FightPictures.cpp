@@ -140,6 +140,12 @@ const Registration CruiseShipDusk =
     JunctionPicture("fight_CruiseShip_dusk", QuestLocation::CruiseShip, TimeOfDay::Dusk);
 const Registration CruiseShipNight =
     JunctionPicture("fight_CruiseShip_night", QuestLocation::CruiseShip, TimeOfDay::Midnight);
+const Registration VolcanoDay =
+    JunctionPicture("fight_Volcano_day", QuestLocation::Volcano, TimeOfDay::MidDay);
+const Registration VolcanoDusk =
+    JunctionPicture("fight_Volcano_dusk", QuestLocation::Volcano, TimeOfDay::Dusk);
+const Registration VolcanoNight =
+    JunctionPicture("fight_Volcano_night", QuestLocation::Volcano, TimeOfDay::Midnight);
 
 } // namespace
 } // namespace Brindlemoor::Gallery
