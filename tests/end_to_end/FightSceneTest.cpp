@@ -1,6 +1,7 @@
 // The fight scene played through the real scene: a quest started from a saved game, stepped frame by
 // frame by its own driver.
 
+#include "autoplay/CombatAutoPlayerGameObject.h"
 #include "combat_view/backdrop/BackgroundTileLayerGameObject.h"
 #include "combat_view/battlers/HeroGameObject.h"
 #include "engine/core/Runtime.h"
@@ -128,9 +129,7 @@ TEST_F(FightSceneTest, APausedWorldStandsStillButTheAutoPlayerIsStillStepped) {
     StartQuestAt(Simulation::QuestLocation::Grassland);
     Simulation::GameWorld& world = *GameWorldManager::Instance().GameWorld;
     auto& runtime = Engine::Runtime::Instance();
-    auto* driver = runtime.FindObjectOfType<GameWorldUpdaterGameObject>();
-    int autoPlayerSteps = 0;
-    driver->CombatAutoPlayer = [&autoPlayerSteps](float) { ++autoPlayerSteps; };
+    ASSERT_NE(runtime.FindObjectOfType<GameWorldUpdaterGameObject>()->CombatAutoPlayer.Get(), nullptr);
     Game().Step(30);
 
     // Grassland's farthest layer drifts by itself; its props layer moves only when the hero walks.
@@ -147,11 +146,16 @@ TEST_F(FightSceneTest, APausedWorldStandsStillButTheAutoPlayerIsStillStepped) {
     EXPECT_FLOAT_EQ(firstTileX(3), props);
 
     world.IsPaused = true;
-    const int stepsBefore = autoPlayerSteps;
+    // The auto-player chooses where to walk in its tick, which the driver runs before its pause test.
+    auto* autoPlayer = runtime.FindObjectOfType<GameWorldUpdaterGameObject>()->CombatAutoPlayer.Get();
+    world.SetAutoPlayerOption(Simulation::AutoPlayerOption::AutoMoveMaze, true);
+    autoPlayer->Target.reset();
+    world.Hero->ResetDelayedState();
     const float pausedClock = world.CurrentTimeOfDay;
     const float pausedSky = firstTileX(0);
     Game().Step(10);
-    EXPECT_EQ(autoPlayerSteps, stepsBefore + 10);
+    // Near an enemy it asks for a step; with none near it picks a target.
+    EXPECT_TRUE(autoPlayer->Target != nullptr || world.Hero->ChangeCounter > 0);
     EXPECT_EQ(world.CurrentTimeOfDay, pausedClock);
     EXPECT_EQ(firstTileX(0), pausedSky);
     EXPECT_GT(pausedClock, clock);
