@@ -16,11 +16,12 @@ namespace Brindlemoor::Simulation {
 
 namespace {
 
-template <class Read> auto SumOverLives(const GameWorld& world, Read read) {
-    decltype(read(std::declval<const ReincarnationRecord&>())) sum{};
+// Summed as a double, as the progress is: whole numbers of many lives may pass an int's range.
+template <class Read> double SumOverLives(const GameWorld& world, Read read) {
+    double sum = 0;
     for (const auto& record : world.ReincarnationHistory) {
         if (record != nullptr) {
-            sum += read(*record);
+            sum += static_cast<double>(read(*record));
         }
     }
     return sum;
@@ -50,7 +51,6 @@ public:
 
 using CollectBonesChecker = SumChecker<&ReincarnationRecord::Bones>;
 using CollectOrbsChecker = SumChecker<&ReincarnationRecord::OrbsGained>;
-// Summed as whole numbers, then stored as a double.
 using CompleteQuestsChecker = SumChecker<&ReincarnationRecord::QuestsCompleted>;
 using CollectSymbolsChecker = SumChecker<&ReincarnationRecord::Symbols>;
 using DealDamageChecker = SumChecker<&ReincarnationRecord::DamageDealt>;

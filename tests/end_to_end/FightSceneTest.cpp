@@ -146,20 +146,21 @@ TEST_F(FightSceneTest, APausedWorldStandsStillButTheAutoPlayerIsStillStepped) {
     EXPECT_FLOAT_EQ(firstTileX(3), props);
 
     world.IsPaused = true;
-    // The auto-player chooses where to walk in its tick, which the driver runs before its pause test.
+    // The auto-player's tick, which the driver runs before its pause test, counts its wait: with the
+    // object itself switched off, only the driver's call can count it.
     auto* autoPlayer = runtime.FindObjectOfType<GameWorldUpdaterGameObject>()->CombatAutoPlayer.Get();
-    world.SetAutoPlayerOption(Simulation::AutoPlayerOption::AutoMoveMaze, true);
-    autoPlayer->Target.reset();
-    world.Hero->ResetDelayedState();
+    autoPlayer->SetEnabled(false);
+    autoPlayer->InitialCounter = 0;
+    autoPlayer->InitialWaitTime = 100;
     const float pausedClock = world.CurrentTimeOfDay;
     const float pausedSky = firstTileX(0);
     Game().Step(10);
-    // Near an enemy it asks for a step; with none near it picks a target.
-    EXPECT_TRUE(autoPlayer->Target != nullptr || world.Hero->ChangeCounter > 0);
+    EXPECT_NEAR(autoPlayer->InitialCounter, 10.0F / 60, 1e-4F);
     EXPECT_EQ(world.CurrentTimeOfDay, pausedClock);
     EXPECT_EQ(firstTileX(0), pausedSky);
     EXPECT_GT(pausedClock, clock);
     world.IsPaused = false;
+    autoPlayer->SetEnabled(true);
 }
 
 TEST_F(FightSceneTest, TheGameIsSavedWhenTheApplicationLosesFocusOrQuits) {

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace Brindlemoor::Managers {
@@ -236,6 +238,16 @@ TEST_F(AchievementManagerTest, RowsWithoutAUsableCheckerAreSkippedAlone) {
     Manager.UpdateAchievements(World);
     EXPECT_EQ(List[0]->Progress, 0);
     EXPECT_EQ(Get("COLLECT_BONES_1").Progress, Get("COLLECT_BONES_1").Goal);
+}
+
+// The sums of very long games used to be taken in whole numbers, which overflowed and went negative.
+TEST_F(AchievementManagerTest, SumsOverLivesPastTheRangeOfWholeNumbersStayTrue) {
+    Adopt();
+    Life(0).QuestsCompleted = std::numeric_limits<std::int64_t>::max();
+    Life(1).QuestsCompleted = std::numeric_limits<std::int64_t>::max();
+    Manager.UpdateAchievements(World);
+    EXPECT_EQ(Get("COMPLETE_QUESTS_1").Progress, Get("COMPLETE_QUESTS_1").Goal)
+        << "reached, not wrapped round";
 }
 
 TEST_F(AchievementManagerTest, CheckersCountOverEveryLife) {

@@ -134,6 +134,14 @@ const Registration SewerNight =
 const Registration SnowDay = JunctionPicture("fight_Snow_day", QuestLocation::Snow, TimeOfDay::MidDay);
 const Registration SnowDusk = JunctionPicture("fight_Snow_dusk", QuestLocation::Snow, TimeOfDay::Dusk);
 const Registration SnowNight = JunctionPicture("fight_Snow_night", QuestLocation::Snow, TimeOfDay::Midnight);
+const Registration DesertDay = JunctionPicture("fight_Desert_day", QuestLocation::Desert, TimeOfDay::MidDay);
+const Registration DesertDusk = JunctionPicture("fight_Desert_dusk", QuestLocation::Desert, TimeOfDay::Dusk);
+const Registration DesertNight =
+    JunctionPicture("fight_Desert_night", QuestLocation::Desert, TimeOfDay::Midnight);
+const Registration BeachDay = JunctionPicture("fight_Beach_day", QuestLocation::Beach, TimeOfDay::MidDay);
+const Registration BeachDusk = JunctionPicture("fight_Beach_dusk", QuestLocation::Beach, TimeOfDay::Dusk);
+const Registration BeachNight =
+    JunctionPicture("fight_Beach_night", QuestLocation::Beach, TimeOfDay::Midnight);
 const Registration CruiseShipDay =
     JunctionPicture("fight_CruiseShip_day", QuestLocation::CruiseShip, TimeOfDay::MidDay);
 const Registration CruiseShipDusk =
