@@ -178,10 +178,10 @@ TEST(TerrainRecordsTest, ExtendsSceneAndTheLayersAnswersAreKeptOnceRead) {
 }
 
 // The locations whose art is baked.
-constexpr std::array DrawnLocations{QuestLocation::Forest, QuestLocation::Grassland, QuestLocation::Cave,
-                                    QuestLocation::City,   QuestLocation::Jungle,    QuestLocation::Mountain,
-                                    QuestLocation::Sewer,  QuestLocation::Snow,      QuestLocation::Desert,
-                                    QuestLocation::Beach};
+constexpr std::array DrawnLocations{QuestLocation::Forest, QuestLocation::Grassland,  QuestLocation::Cave,
+                                    QuestLocation::City,   QuestLocation::Jungle,     QuestLocation::Mountain,
+                                    QuestLocation::Sewer,  QuestLocation::Snow,       QuestLocation::Desert,
+                                    QuestLocation::Beach,  QuestLocation::CruiseShip, QuestLocation::Volcano};
 
 // Every picture a location's layers can ask for: its strips and its falling items.
 std::vector<std::string> PicturesOf(const Simulation::Maps::TerrainType& terrain) {
@@ -250,12 +250,14 @@ TEST_F(BakedTerrainTest, AnUndrawnPlaceBorrowsTheDrawnPlaceMostLikeIt) {
         QuestLocation Shown;
     };
     for (const Case c :
-         {Case{QuestLocation::Volcano, QuestLocation::Cave}, Case{QuestLocation::Beach, QuestLocation::Beach},
+         {Case{QuestLocation::Volcano, QuestLocation::Volcano},
+          Case{QuestLocation::Beach, QuestLocation::Beach},
           Case{QuestLocation::Forest, QuestLocation::Forest}, Case{QuestLocation::City, QuestLocation::City},
           Case{QuestLocation::Jungle, QuestLocation::Jungle},
           Case{QuestLocation::Mountain, QuestLocation::Mountain},
           Case{QuestLocation::Sewer, QuestLocation::Sewer}, Case{QuestLocation::Snow, QuestLocation::Snow},
-          Case{QuestLocation::Desert, QuestLocation::Desert}}) {
+          Case{QuestLocation::Desert, QuestLocation::Desert},
+          Case{QuestLocation::CruiseShip, QuestLocation::CruiseShip}}) {
         if (c.Place != c.Shown && TerrainTypeManager::IsDrawn(Table().at(c.Place))) {
             continue; // drawn by now: it is fought in its own place
         }

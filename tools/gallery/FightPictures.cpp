@@ -142,6 +142,18 @@ const Registration BeachDay = JunctionPicture("fight_Beach_day", QuestLocation::
 const Registration BeachDusk = JunctionPicture("fight_Beach_dusk", QuestLocation::Beach, TimeOfDay::Dusk);
 const Registration BeachNight =
     JunctionPicture("fight_Beach_night", QuestLocation::Beach, TimeOfDay::Midnight);
+const Registration CruiseShipDay =
+    JunctionPicture("fight_CruiseShip_day", QuestLocation::CruiseShip, TimeOfDay::MidDay);
+const Registration CruiseShipDusk =
+    JunctionPicture("fight_CruiseShip_dusk", QuestLocation::CruiseShip, TimeOfDay::Dusk);
+const Registration CruiseShipNight =
+    JunctionPicture("fight_CruiseShip_night", QuestLocation::CruiseShip, TimeOfDay::Midnight);
+const Registration VolcanoDay =
+    JunctionPicture("fight_Volcano_day", QuestLocation::Volcano, TimeOfDay::MidDay);
+const Registration VolcanoDusk =
+    JunctionPicture("fight_Volcano_dusk", QuestLocation::Volcano, TimeOfDay::Dusk);
+const Registration VolcanoNight =
+    JunctionPicture("fight_Volcano_night", QuestLocation::Volcano, TimeOfDay::Midnight);
 
 } // namespace
 } // namespace Brindlemoor::Gallery
