@@ -721,7 +721,9 @@ std::shared_ptr<StrategyPlan> CompletePlan(const StrategyPlan& saved) {
     auto plan = std::make_shared<StrategyPlan>();
     plan->CreateDefaultStrategies();
     plan->AutoPlayOptions = saved.AutoPlayOptions;
-    const bool wasFilled = !saved.RodentSpecificStrategies.empty();
+    // A plan that never had its defaults still holds the six records of its constructor, but no weights.
+    const bool wasFilled = !saved.QuestSelectStrategy.QuestRewardScores.empty() ||
+                           !saved.AncientRelicStrategy.ItemSelectStrategies.empty();
     if (wasFilled) {
         plan->IsStrategyModeOn = saved.IsStrategyModeOn;
     }

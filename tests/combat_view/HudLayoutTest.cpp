@@ -4,7 +4,9 @@
 #include "combat_view/CombatViewFixture.h"
 #include "combat_view/hud/HealthBarGameObjects.h"
 #include "combat_view/hud/SkillButtonGameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
+#include "shell/OverlayManager.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,23 @@ TEST_F(HudLayoutTest, TheLaidOutDisplayStartsALearnedSkillAndHidesTheVictoryPane
     }
     buttons[2]->GetNode().Get<Engine::Button>()->Invoke();
     EXPECT_EQ(started, (std::vector<Simulation::SkillType>{Simulation::SkillType::MouseTrap}));
+}
+
+TEST_F(HudLayoutTest, TheShownVictoryPanelKeepsItsCardsInTheFight) {
+    RegisterHudTemplates();
+    HudParts parts;
+    Start([&](Engine::Scene&) {
+        parts = BuildCombatHud(*Canvas, [](Simulation::SkillType, int, double, double) {});
+    });
+    Game().Step();
+    const std::size_t kept = Engine::Runtime::Instance().Persistent().Root().ChildCount();
+    parts.QuestVictoryPanel->SetActive(true);
+    Game().Step();
+    Engine::Node* cards = parts.QuestVictoryPanel->Find("Parchment")->Find("Rewards");
+    ASSERT_NE(cards, nullptr) << "the reward cards stay on the panel";
+    EXPECT_EQ(&cards->GetScene(), Engine::Runtime::Instance().Current());
+    EXPECT_EQ(Engine::Runtime::Instance().Persistent().Root().ChildCount(), kept);
+    Managers::OverlayManager::Instance().ClosePanel(parts.QuestVictoryPanel->Get<Engine::Image>(), true);
 }
 
 } // namespace

@@ -116,6 +116,24 @@ TEST_F(HudMazeMapTest, TheHerosFogCircleFollowsWholeUnitsOfYButScaledX) {
     EXPECT_NE(circle(50.2F, 10), circle(50.9F, 10));
 }
 
+TEST_F(HudMazeMapTest, TheFogIsRedrawnOnlyOnceTheHeroHasMovedAPixel) {
+    StartMap();
+    Game().Step();
+    const int cx = 75;
+    const int cy = static_cast<int>(329 - 1.5F * 30);
+    const auto darken = [this](int column, int row) {
+        Map->FogOfWarColors[static_cast<std::size_t>(row * Map->FogOfWarWidth + column)] = {0, 0, 0, 1};
+    };
+    darken(cx, cy);
+    Hero().WorldX += 0.5F; // 0.75 of a fog pixel: the same pixel
+    Game().Step();
+    EXPECT_EQ(Fog(cx, cy).A, 1) << "an unmoved circle is not drawn again";
+    Hero().WorldX += 0.5F;
+    Game().Step();
+    EXPECT_EQ(Fog(cx, cy).A, 0);
+    EXPECT_EQ(Map->FogOfWarTexture->GetPixel(cx, cy).A, 0);
+}
+
 TEST_F(HudMazeMapTest, ATapOnOpenFloorOrdersAWalkAndOneOnAWallOrOutsideDoesNothing) {
     StartMap();
     const Engine::Rect local = Map->GetNode().Get<Engine::UiRect>()->LocalRect();

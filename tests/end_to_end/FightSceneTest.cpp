@@ -128,9 +128,7 @@ TEST_F(FightSceneTest, APausedWorldStandsStillButTheAutoPlayerIsStillStepped) {
     StartQuestAt(Simulation::QuestLocation::Grassland);
     Simulation::GameWorld& world = *GameWorldManager::Instance().GameWorld;
     auto& runtime = Engine::Runtime::Instance();
-    auto* driver = runtime.FindObjectOfType<GameWorldUpdaterGameObject>();
-    int autoPlayerSteps = 0;
-    driver->CombatAutoPlayer = [&autoPlayerSteps](float) { ++autoPlayerSteps; };
+    ASSERT_NE(runtime.FindObjectOfType<GameWorldUpdaterGameObject>()->CombatAutoPlayer.Get(), nullptr);
     Game().Step(30);
 
     // Grassland's farthest layer drifts by itself; its props layer moves only when the hero walks.
@@ -147,11 +145,13 @@ TEST_F(FightSceneTest, APausedWorldStandsStillButTheAutoPlayerIsStillStepped) {
     EXPECT_FLOAT_EQ(firstTileX(3), props);
 
     world.IsPaused = true;
-    const int stepsBefore = autoPlayerSteps;
+    // The auto-player spends a level point in its tick, which the driver runs before its pause test.
+    world.SetAutoPlayerOption(Simulation::AutoPlayerOption::AutoLevelpUp, true);
+    world.Hero->LevelPoints = 1;
     const float pausedClock = world.CurrentTimeOfDay;
     const float pausedSky = firstTileX(0);
     Game().Step(10);
-    EXPECT_EQ(autoPlayerSteps, stepsBefore + 10);
+    EXPECT_EQ(world.Hero->LevelPoints, 0);
     EXPECT_EQ(world.CurrentTimeOfDay, pausedClock);
     EXPECT_EQ(firstTileX(0), pausedSky);
     EXPECT_GT(pausedClock, clock);

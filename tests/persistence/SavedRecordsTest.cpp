@@ -150,6 +150,10 @@ TEST(SavedRecords, ANewGamesEmptyPlanComesBackWholeAndAPlanIsNotFilledTwice) {
     EXPECT_EQ(read->StrategyPlan->RodentSpecificStrategies[3].LevelUpStrategy.SelectionOrder,
               (std::vector<int>{0, 3, 2, 3, 1}));
 
+    // As the writer leaves a new game's missing plan: the records of a new plan, without defaults.
+    world->StrategyPlan.reset();
+    EXPECT_TRUE(ReadGameWorld(WriteGameWorld(*world))->StrategyPlan->IsStrategyModeOn);
+
     // A filled plan read twice keeps its lists, its options and its round-robin place.
     const auto again = ReadGameWorld(WriteGameWorld(*ReadGameWorld(WriteGameWorld(*MakeLateGame()))));
     EXPECT_EQ(again->StrategyPlan->AncientRelicStrategy.ItemSelectStrategies.size(), 19U);

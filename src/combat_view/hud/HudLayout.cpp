@@ -310,7 +310,8 @@ Engine::Node& BuildVictoryPanel(Engine::Node& canvas, const HudLinks& links, Hud
     // Three cards at 100, -60 and -220 from the middle clear the button below.
     Engine::Node& cards = node.AddChild("Rewards");
     Theme::Place(cards, {.Offset = {0, 70}, .Size = {1000, 560}});
-    cards.Add<UISoundPlayerGameObject>();
+    // The panel's own player: the interface's player is kept across scenes, and would take the cards along.
+    cards.Add<SoundPlayerGameObject>();
     cards.Add<QuestVictoryPanel::VictoryRewardsContainerGameObject>().DelayBetweenReveals = 0.6F;
 
     Engine::Button& next =

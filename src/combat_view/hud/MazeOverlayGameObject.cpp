@@ -244,6 +244,8 @@ void MazeOverlayGameObject::BuildFog(const Simulation::Quest& quest) {
         FogTouchedLeft = 0;
         FogTouchedRight = FogOfWarWidth - 1;
     }
+    LastFogCentre.reset();
+    VisitedTilesChanged = true;
     if (VisitedTilesWidth > 0 && VisitedTilesHeight > 0) {
         VisitedTilesTexture = Engine::Texture::Create(VisitedTilesWidth, VisitedTilesHeight);
         VisitedTilesTexture->Filter = Engine::TextureFilter::Nearest;
@@ -268,8 +270,19 @@ void MazeOverlayGameObject::DrawVisitedTile(int x, int y) {
     if (x < 0 || y < 0 || x >= VisitedTilesWidth || y >= VisitedTilesHeight) {
         return;
     }
-    VisitedTilesColors[static_cast<std::size_t>(VisitedTilesWidth * (VisitedTilesHeight - 1 - y) + x)] =
-        VisitedBlue;
+    auto& tile =
+        VisitedTilesColors[static_cast<std::size_t>(VisitedTilesWidth * (VisitedTilesHeight - 1 - y) + x)];
+    if (!(tile == VisitedBlue)) {
+        tile = VisitedBlue;
+        VisitedTilesChanged = true;
+    }
+}
+
+std::pair<int, int> MazeOverlayGameObject::FogCentre(float worldX, float worldY) const {
+    const float s = FogOfWarScaleFactor;
+    // The world y is cut to whole units before it is scaled; the x is not.
+    return {static_cast<int>(s * worldX),
+            static_cast<int>(static_cast<float>(FogOfWarHeight - 1) - s * std::trunc(worldY))};
 }
 
 void MazeOverlayGameObject::DrawFogCircle(float worldX, float worldY, Engine::Color inner,
@@ -280,9 +293,7 @@ void MazeOverlayGameObject::DrawFogCircle(float worldX, float worldY, Engine::Co
         return;
     }
     const float s = FogOfWarScaleFactor;
-    const int cx = static_cast<int>(s * worldX);
-    // The world y is cut to whole units before it is scaled; the x is not.
-    const int cy = static_cast<int>(static_cast<float>(height - 1) - s * std::trunc(worldY));
+    const auto [cx, cy] = FogCentre(worldX, worldY);
     const int outerRadius = static_cast<int>(s * 80);
     const int innerRadius = static_cast<int>(s * 60);
     const int rowFrom = cy - outerRadius < 0 ? -cy : -outerRadius;
@@ -340,7 +351,8 @@ void MazeOverlayGameObject::Upload() {
     }
     FogTouchedLow = 0;
     FogTouchedHigh = -1;
-    if (VisitedTilesTexture) {
+    if (VisitedTilesTexture && VisitedTilesChanged) {
+        VisitedTilesChanged = false;
         for (int row = 0; row < VisitedTilesHeight; ++row) {
             for (int column = 0; column < VisitedTilesWidth; ++column) {
                 VisitedTilesTexture->SetPixel(
@@ -424,7 +436,10 @@ void MazeOverlayGameObject::OnFrame(const Engine::FrameTime& time) {
             PlaceBossMarker(*marker, 15);
         }
     }
-    DrawFogCircle(hero->WorldX, hero->WorldY, Clear, HalfDark);
+    if (const auto centre = FogCentre(hero->WorldX, hero->WorldY); centre != LastFogCentre) {
+        DrawFogCircle(hero->WorldX, hero->WorldY, Clear, HalfDark);
+        LastFogCentre = centre;
+    }
     DrawVisitedTile(hero->CellX, hero->CellY);
     Upload();
     if (blinkScale && AutoPlayerTarget != nullptr) {

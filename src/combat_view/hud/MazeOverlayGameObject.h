@@ -125,6 +125,11 @@ private:
     int FogTouchedHigh = -1;
     int FogTouchedLeft = 0;
     int FogTouchedRight = -1;
+    // The fog pixel of the hero's last circle: a hero that has not moved a pixel leaves the fog as it
+    // is, which spares the redraw and the upload on most frames.
+    std::optional<std::pair<int, int>> LastFogCentre;
+    bool VisitedTilesChanged = false;
+    [[nodiscard]] std::pair<int, int> FogCentre(float worldX, float worldY) const;
 };
 
 class MazeDirectionGameObject : public BaseCombatGameObject {

@@ -76,7 +76,11 @@ protected:
 class PhoneOpenShortcutGameObject final : public BaseGameObject {
 protected:
     void OnFrame(const Engine::FrameTime& /*time*/) override {
-        auto* phone = MobileOverlayScreenContainerGameObject::Find();
+        // Found once: a search of the whole scene every frame costs the fight a third of its time.
+        if (!Phone) {
+            Phone = MobileOverlayScreenContainerGameObject::Find();
+        }
+        auto* phone = Phone.Get();
         if (phone == nullptr || phone->IsOpen() || IsAnySceneSwitching() ||
             !Managers::OverlayManager::Instance().OpenPanelsOrder.empty()) {
             return;
@@ -85,6 +89,9 @@ protected:
             phone->Open();
         }
     }
+
+private:
+    Engine::Handle<MobileOverlayScreenContainerGameObject> Phone;
 };
 
 // Marks the dot of the dual screen shown.

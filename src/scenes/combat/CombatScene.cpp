@@ -27,6 +27,7 @@
 #include "panels/pantheon/RecordScreens.h"
 #include "panels/powerups/PowerUpPanelGameObjects.h"
 #include "panels/quest/ViceDetailsPanel.h"
+#include "scenes/combat/CombatSceneAutoPlayer.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "scenes/help/HelpOverlay.h"
 #include "shell/SceneKit.h"
@@ -121,9 +122,9 @@ Engine::Node* FindNamed(Engine::Node& node, std::string_view name) {
     return nullptr;
 }
 
-void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
-    BuildHeroControls(canvas, hero);
-    BuildMazeMap(canvas);
+void BuildHud(Engine::Node& canvas, HeroGameObject& hero, GameWorldUpdaterGameObject& driver) {
+    const HeroControls controls = BuildHeroControls(canvas, hero);
+    MazeOverlayGameObject& map = BuildMazeMap(canvas);
     // The quest panel's vice list and the victory panel's giver face are built into the places the
     // display leaves for them, once it stands; the links reach them through these.
     auto vices = std::make_shared<GameObjects::ViceDetailsPanelGameObject*>(nullptr);
@@ -150,6 +151,7 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero) {
     if (parts.GiverFace != nullptr) {
         *giverFace = &GameObjects::BuildFacePanel(*parts.GiverFace, {.Stretch = true});
     }
+    BuildCombatAutoPlayer(canvas, driver, map, controls, parts);
     if (Engine::Node* badge = FindNamed(canvas, "PowerUp")) {
         // Beside the hero's card it sits under the opponent's card and cannot be pressed: it waits under
         // the card's right end instead, below the orbs.
@@ -202,7 +204,7 @@ void BuildCombatScene(Engine::Scene& scene) {
     hero.FadePanelEntireScene = kit.Fade;
     hero.FadePanelOnlyGameObjects = &BuildStageFade(root);
     Shell::Fanfares(root);
-    BuildHud(*kit.Canvas, hero);
+    BuildHud(*kit.Canvas, hero, driver);
     // The phone covers the display and the fight while it is open.
     Panels::BuildPhoneOverlay(*kit.Canvas);
     // Tutorial pages and announcements are drawn over the phone too.

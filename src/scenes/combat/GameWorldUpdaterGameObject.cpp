@@ -1,5 +1,6 @@
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 
+#include "autoplay/CombatAutoPlayerGameObject.h"
 #include "combat_view/backdrop/BackgroundTileLayerGameObject.h"
 #include "combat_view/backdrop/TerrainTypeManager.h"
 #include "combat_view/battlers/EnemySpawnerGameObject.h"
@@ -45,8 +46,8 @@ void GameWorldUpdaterGameObject::OnFrame(const Engine::FrameTime& time) {
 }
 
 void GameWorldUpdaterGameObject::Step(float dt) {
-    if (CombatAutoPlayer) {
-        CombatAutoPlayer(dt);
+    if (AutoPlayers::CombatAutoPlayerGameObject* autoPlayer = CombatAutoPlayer.Get()) {
+        autoPlayer->OrderedUpdate(dt);
     }
     Simulation::GameWorld* world = World();
     if (world == nullptr || world->Hero == nullptr || world->IsPaused) {

@@ -13,7 +13,6 @@
 #include "shell/objects/BaseGameObject.h"
 #include "support/Events.h"
 
-#include <functional>
 #include <vector>
 
 namespace Brindlemoor::Engine {
@@ -27,6 +26,10 @@ struct TerrainType;
 
 namespace Brindlemoor::GameObjects {
 class FadePanelGameObject;
+}
+
+namespace Brindlemoor::GameObjects::AutoPlayers {
+class CombatAutoPlayerGameObject;
 }
 
 namespace Brindlemoor::GameObjects::CombatScene {
@@ -43,8 +46,8 @@ public:
     std::vector<Engine::Handle<BackgroundTileLayerGameObject>> BackgroundLayers;
     Engine::Handle<HeroGameObject> Hero;
     Engine::Handle<EnemySpawnerGameObject> EnemySpawner;
-    // The combat auto-player's step; it runs also while the world is paused.
-    std::function<void(float dt)> CombatAutoPlayer;
+    // Its tick runs first in every frame, also while the world is paused.
+    Engine::Handle<AutoPlayers::CombatAutoPlayerGameObject> CombatAutoPlayer;
     Engine::Handle<QuestObjectiveItemSpawnerGameObject> QuestObjectiveItemSpawner;
     Engine::Handle<TreasureChestSpawnerGameObject> TreasureChestSpawner;
     Engine::Handle<FadePanelGameObject> FadePanel;

@@ -147,10 +147,9 @@ void AppSceneManagerGameObject::InitializeManagers(const std::filesystem::path& 
     ExceptionManager::Instance().Initialize();
     RandomManager::Instance().Initialize();
     SoundManager::Instance().Initialize();
-    auto& vices = ViceManager::Instance();
-    vices.MinVicesToSelect = 5;
-    vices.MaxVicesToSelect = 10;
-    vices.CreateVices();
+    // Sets the choice to 5 to 10 vices and makes them, and tells the quest rules how many there are:
+    // without that count, overcoming the last vice would never end the game.
+    ViceManager::Instance().Initialize();
     QuestManager::Instance().Initialize();
     ItemsManager::Instance().Initialize();
     StatsManager::Instance().Initialize(QuestManager::Instance().QuestAvailabilities);

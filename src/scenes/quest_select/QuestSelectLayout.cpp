@@ -11,6 +11,7 @@
 #include "panels/faces/FacePanel.h"
 #include "panels/faces/FacePanelLayout.h"
 #include "panels/quest/QuestTexts.h"
+#include "scenes/quest_select/QuestSelectAutoPlayer.h"
 #include "scenes/quest_select/QuestSelectScene.h"
 #include "shell/OverlayManager.h"
 #include "shell/SceneKit.h"
@@ -180,7 +181,9 @@ void BuildQuestSelectScene(Engine::Scene& scene) {
     start.QuestAbbreviatedDetailsPanelGameObject = &details;
     start.Button = &go;
     go.AddListener([&start] { start.OnClick(); });
+    go.GetNode().SetTag(AutoPlayers::AutoPlayerGameObject::ContinueTag);
     layout.ContinueItem = &go.GetNode().Add<JoystickMenu::MenuPanelItemGameObject>();
+    canvas.AddChild("AutoPlayer").Add<AutoPlayers::QuestSelectAutoPlayerGameObject>();
 }
 
 } // namespace Brindlemoor::GameObjects::QuestSelectScene

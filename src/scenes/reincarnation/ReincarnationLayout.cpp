@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
 #include "persistence/GameWorldManager.h"
+#include "scenes/reincarnation/ReincarnationAutoPlayer.h"
 #include "scenes/reincarnation/ReincarnationScene.h"
 #include "scenes/story/Scenery.h"
 #include "shell/SceneKit.h"
@@ -54,6 +55,7 @@ void BuildReincarnationScene(Engine::Scene& scene) {
         "Epitaph");
     Engine::Node& page = sheet.GetNode();
     auto& layout = page.Add<ScreenLayoutGameObject>();
+    canvas.AddChild("AutoPlayer").Add<AutoPlayers::ReincarnationAutoPlayerGameObject>();
 
     Theme::Label(page, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -30}, .Size = {900, 60}},
                  Theme::UiText("Text_Epitaph_Title"), TextStyle::InkBody)
@@ -92,6 +94,7 @@ void BuildReincarnationScene(Engine::Scene& scene) {
     auto& next = onward.GetNode().Add<ContinueButtonGameObject>();
     next.Button = &onward;
     onward.AddListener([&next] { next.OnClick(); });
+    onward.GetNode().SetTag(AutoPlayers::AutoPlayerGameObject::ContinueTag);
 }
 
 } // namespace Brindlemoor::GameObjects::ReincarnationScene

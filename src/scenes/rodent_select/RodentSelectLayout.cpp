@@ -13,6 +13,7 @@
 #include "engine/ui/Widgets.h"
 #include "panels/faces/FacePanel.h"
 #include "panels/faces/FacePanelLayout.h"
+#include "scenes/rodent_select/RodentSelectAutoPlayer.h"
 #include "scenes/rodent_select/RodentSelectScene.h"
 #include "scenes/story/Scenery.h"
 #include "shell/OverlayManager.h"
@@ -210,6 +211,7 @@ BirthPanelGameObject& BuildBirthPanel(Engine::Node& canvas) {
     auto& next = onward.GetNode().Add<ChangeSceneOnClickGameObject>();
     next.SceneName = "QuestSelectScene";
     onward.AddListener([&next] { next.OnClick(); });
+    onward.GetNode().SetTag(AutoPlayers::AutoPlayerGameObject::StartTag);
     root.SetActive(false);
     return birth;
 }
@@ -301,6 +303,8 @@ void BuildRodentTypeSelectScene(Engine::Scene& scene) {
     goOn.BirthPanelGameObject = &birth;
     goOn.Button = &born;
     born.AddListener([&goOn] { goOn.OnClick(); });
+    born.GetNode().SetTag(AutoPlayers::AutoPlayerGameObject::ContinueTag);
+    canvas.AddChild("AutoPlayer").Add<AutoPlayers::RodentSelectAutoPlayerGameObject>();
     birth.GetNode().SetSiblingIndex(1000);
 }
 

@@ -12,6 +12,7 @@
 #include "panels/faces/FacePanel.h"
 #include "panels/faces/FacePanelLayout.h"
 #include "persistence/GameWorldManager.h"
+#include "scenes/story/RodentKingAutoPlayer.h"
 #include "scenes/story/Scenery.h"
 #include "scenes/story/StoryScenes.h"
 #include "shell/SceneKit.h"
@@ -100,7 +101,10 @@ void BuildKingRodentIntroScene(Engine::Scene& scene) {
         letter.GetNode(), {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -160}, .Size = {1040, 600}},
         2, Theme::Sizes::Body, 28);
     NextSceneButton(canvas, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-60, 20}, .Size = {480, 110}},
-                    Theme::UiText("Text_KingIntro_Continue"), "RodentTypeSelectScene");
+                    Theme::UiText("Text_KingIntro_Continue"), "RodentTypeSelectScene")
+        .GetNode()
+        .SetTag(AutoPlayers::AutoPlayerGameObject::ContinueTag);
+    canvas.AddChild("AutoPlayer").Add<AutoPlayers::RodentKingAutoPlayerGameObject>();
 }
 
 void BuildNoMoreVicesScene(Engine::Scene& scene) {

@@ -45,7 +45,13 @@ void PinLoadedLibraries() {
 
 } // namespace
 
-Harness::Harness(HarnessSettings settings) : Chosen(std::move(settings)), DataFolder(MakeTemporaryFolder()) {
+Harness::Harness(HarnessSettings settings)
+    : Chosen(std::move(settings)),
+      DataFolder(Chosen.DataDirectory.empty() ? MakeTemporaryFolder() : Chosen.DataDirectory) {
+    if (!Chosen.DataDirectory.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(DataFolder, error);
+    }
     // The offscreen driver needs no display and draws the same pixels as a screen would.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -73,7 +79,7 @@ Harness::~Harness() {
     ErrorLog::Instance().SetFile({});
     Simulation::CryptoRandom::UseSourceFactory({});
     Managers::RandomManager::Instance().RND.reset();
-    if (!DataFolder.empty()) {
+    if (!DataFolder.empty() && Chosen.DataDirectory.empty()) {
         std::error_code error;
         std::filesystem::remove_all(DataFolder, error);
     }

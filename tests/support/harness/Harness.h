@@ -36,6 +36,8 @@ struct HarnessSettings {
     float FrameSeconds = 1.0F / 60.0F;
     // Empty: the build's baked assets.
     std::filesystem::path AssetDirectory;
+    // Empty: a temporary folder, removed afterwards. A folder given here is made if need be and kept.
+    std::filesystem::path DataDirectory;
 };
 
 class Harness {
