@@ -82,7 +82,6 @@ Engine::Node& BuildQuestColumn(Engine::Node& screen) {
     Theme::ScrollArea scroll = Theme::Scroll(
         parts, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -100}, .Size = {560, 420}}, "Details");
     scroll.View->GetNode().Add<TextScrollerGameObject>().ScrollRect = scroll.View;
-    KeepClearOfEdge(scroll);
     Engine::Node& content = scroll.Content->GetNode();
     Heading(content, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Size = {540, 56}}, "Text_QuestObjective",
             TextStyle::Heading)
