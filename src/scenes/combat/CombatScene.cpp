@@ -153,9 +153,6 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero, GameWorldUpdaterGameOb
     }
     BuildCombatAutoPlayer(canvas, driver, map, controls, parts);
     if (Engine::Node* badge = FindNamed(canvas, "PowerUp")) {
-        // Beside the hero's card it sits under the opponent's card and cannot be pressed: it waits under
-        // the card's right end instead, below the orbs.
-        Theme::Place(*badge, {.Anchor = {1, 0}, .Pivot = {1, 1}, .Offset = {-8, -66}, .Size = {96, 96}});
         auto& pulse = badge->Add<PowerUpPanel::PowerUpPanelButtonGameObject>();
         Engine::Node* icon = badge->Find("Icon");
         pulse.PowerUpImage = icon == nullptr ? nullptr : icon->Get<Engine::Image>();
