@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "shell/OverlayManager.h"
 #include "shell/Theme.h"
+#include "shell/input/MenuPanel.h"
 #include "shell/objects/FadePanelGameObject.h"
 
 namespace Brindlemoor::Shell {
@@ -17,6 +18,7 @@ SceneParts SceneCanvas(Engine::Scene& scene, const SceneCanvasOptions& options) 
 
     Engine::Node& canvas = root.AddChild("Canvas");
     canvas.Add<Engine::Canvas>();
+    canvas.Add<GameObjects::JoystickMenu::ScreenFocusGameObject>();
     parts.Canvas = &canvas;
 
     Engine::Node& fadeCanvas = root.AddChild("FadeCanvas");

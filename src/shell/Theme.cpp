@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Node.h"
+#include "engine/render/Atlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -478,58 +479,65 @@ void PlayUiSound(std::string_view title) {
 
 namespace Sprites {
 
+namespace {
+// The frames share the interface's atlas with its texts, so that a button and its label are one draw.
+Engine::Sprite Packed(const Engine::Sprite& sprite) {
+    return Engine::TextureAtlas::Interface().Keep(sprite);
+}
+} // namespace
+
 const Engine::Sprite& Panel() {
-    static const Engine::Sprite sprite = MakeFrame({.Fill = Colors::Plum,
-                                                    .FillTop = Colors::PlumLight,
-                                                    .Edge = Colors::Brass,
-                                                    .EdgeHighlight = Colors::BrassLight});
+    static const Engine::Sprite sprite = Packed(MakeFrame({.Fill = Colors::Plum,
+                                                           .FillTop = Colors::PlumLight,
+                                                           .Edge = Colors::Brass,
+                                                           .EdgeHighlight = Colors::BrassLight}));
     return sprite;
 }
 
 const Engine::Sprite& Parchment() {
-    static const Engine::Sprite sprite = MakeFrame({.Fill = Color{0.9F, 0.82F, 0.69F, 1},
-                                                    .FillTop = Colors::Parchment,
-                                                    .Edge = Colors::InkSoft,
-                                                    .EdgeHighlight = Color{1, 0.97F, 0.9F, 1},
-                                                    .Radius = 14,
-                                                    .EdgeWidth = 4});
+    static const Engine::Sprite sprite = Packed(MakeFrame({.Fill = Color{0.9F, 0.82F, 0.69F, 1},
+                                                           .FillTop = Colors::Parchment,
+                                                           .Edge = Colors::InkSoft,
+                                                           .EdgeHighlight = Color{1, 0.97F, 0.9F, 1},
+                                                           .Radius = 14,
+                                                           .EdgeWidth = 4}));
     return sprite;
 }
 
 const Engine::Sprite& Well() {
-    static const Engine::Sprite sprite = MakeFrame({.Fill = Colors::PlumDeep,
-                                                    .FillTop = Colors::PlumDeep,
-                                                    .Edge = Color{0.09F, 0.06F, 0.075F, 1},
-                                                    .EdgeHighlight = Colors::PlumLight,
-                                                    .Radius = 18,
-                                                    .EdgeWidth = 3});
+    static const Engine::Sprite sprite = Packed(MakeFrame({.Fill = Colors::PlumDeep,
+                                                           .FillTop = Colors::PlumDeep,
+                                                           .Edge = Color{0.09F, 0.06F, 0.075F, 1},
+                                                           .EdgeHighlight = Colors::PlumLight,
+                                                           .Radius = 18,
+                                                           .EdgeWidth = 3}));
     return sprite;
 }
 
 const Engine::Sprite& Shadow() {
-    static const Engine::Sprite sprite = MakeShadow();
+    static const Engine::Sprite sprite = Packed(MakeShadow());
     return sprite;
 }
 
 const Engine::Sprite& Button(ButtonKind kind) {
-    static const Engine::Sprite primary = MakeFrame({.Fill = Colors::Brass,
-                                                     .FillTop = Colors::BrassLight,
-                                                     .Edge = Colors::Ink,
-                                                     .EdgeHighlight = Color{1, 0.93F, 0.7F, 1},
-                                                     .Radius = 30,
-                                                     .EdgeWidth = 4});
-    static const Engine::Sprite secondary = MakeFrame({.Fill = Colors::Plum,
-                                                       .FillTop = Colors::PlumLight,
-                                                       .Edge = Colors::Brass,
-                                                       .EdgeHighlight = Colors::PlumLight,
-                                                       .Radius = 30,
-                                                       .EdgeWidth = 4});
-    static const Engine::Sprite danger = MakeFrame({.Fill = Colors::Danger,
-                                                    .FillTop = Color{0.86F, 0.4F, 0.33F, 1},
-                                                    .Edge = Colors::Ink,
-                                                    .EdgeHighlight = Color{0.95F, 0.6F, 0.5F, 1},
-                                                    .Radius = 30,
-                                                    .EdgeWidth = 4});
+    static const Engine::Sprite primary = Packed(MakeFrame({.Fill = Colors::Brass,
+                                                            .FillTop = Colors::BrassLight,
+                                                            .Edge = Colors::Ink,
+                                                            .EdgeHighlight = Color{1, 0.93F, 0.7F, 1},
+                                                            .Radius = 30,
+                                                            .EdgeWidth = 4}));
+    static const Engine::Sprite secondary = Packed(MakeFrame({.Fill = Colors::Plum,
+                                                              .FillTop = Colors::PlumLight,
+                                                              .Edge = Colors::Brass,
+                                                              .EdgeHighlight = Colors::PlumLight,
+                                                              .Radius = 30,
+                                                              .EdgeWidth = 4}));
+    static const Engine::Sprite danger = Packed(MakeFrame({.Fill = Colors::Danger,
+                                                           .FillTop = Color{0.86F, 0.4F, 0.33F, 1},
+                                                           .Edge = Colors::Ink,
+                                                           .EdgeHighlight = Color{0.95F, 0.6F, 0.5F, 1},
+                                                           .Radius = 30,
+                                                           .EdgeWidth = 4}));
     switch (kind) {
     case ButtonKind::Primary:
         return primary;
@@ -543,12 +551,12 @@ const Engine::Sprite& Button(ButtonKind kind) {
 }
 
 const Engine::Sprite& Round() {
-    static const Engine::Sprite sprite = MakeRound(Colors::Plum, Colors::Brass);
+    static const Engine::Sprite sprite = Packed(MakeRound(Colors::Plum, Colors::Brass));
     return sprite;
 }
 
 const Engine::Sprite& Tick() {
-    static const Engine::Sprite sprite = MakeTick();
+    static const Engine::Sprite sprite = Packed(MakeTick());
     return sprite;
 }
 

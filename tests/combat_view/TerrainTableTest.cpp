@@ -179,7 +179,8 @@ TEST(TerrainRecordsTest, ExtendsSceneAndTheLayersAnswersAreKeptOnceRead) {
 
 // The locations whose art is baked.
 constexpr std::array DrawnLocations{QuestLocation::Forest, QuestLocation::Grassland, QuestLocation::Cave,
-                                    QuestLocation::City, QuestLocation::Jungle};
+                                    QuestLocation::City,   QuestLocation::Jungle,    QuestLocation::Mountain,
+                                    QuestLocation::Sewer,  QuestLocation::Snow};
 
 // Every picture a location's layers can ask for: its strips and its falling items.
 std::vector<std::string> PicturesOf(const Simulation::Maps::TerrainType& terrain) {
@@ -248,10 +249,12 @@ TEST_F(BakedTerrainTest, AnUndrawnPlaceBorrowsTheDrawnPlaceMostLikeIt) {
         QuestLocation Shown;
     };
     for (const Case c :
-         {Case{QuestLocation::Volcano, QuestLocation::Cave}, Case{QuestLocation::Sewer, QuestLocation::Cave},
-          Case{QuestLocation::Snow, QuestLocation::Grassland},
+         {Case{QuestLocation::Volcano, QuestLocation::Cave},
+          Case{QuestLocation::Beach, QuestLocation::Grassland},
           Case{QuestLocation::Forest, QuestLocation::Forest}, Case{QuestLocation::City, QuestLocation::City},
-          Case{QuestLocation::Jungle, QuestLocation::Jungle}}) {
+          Case{QuestLocation::Jungle, QuestLocation::Jungle},
+          Case{QuestLocation::Mountain, QuestLocation::Mountain},
+          Case{QuestLocation::Sewer, QuestLocation::Sewer}, Case{QuestLocation::Snow, QuestLocation::Snow}}) {
         if (c.Place != c.Shown && TerrainTypeManager::IsDrawn(Table().at(c.Place))) {
             continue; // drawn by now: it is fought in its own place
         }

@@ -5,9 +5,12 @@
 #include "end_to_end/Driver.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
+#include "panels/popups/AchievementPopup.h"
 #include "persistence/AppStateManager.h"
 #include "persistence/GameWorldManager.h"
 #include "rules/ViceManager.h"
+#include "shell/OverlayManager.h"
 #include "simulation/characters/Hero.h"
 #include "simulation/quests/Quest.h"
 #include "simulation/state/GameWorld.h"
@@ -45,6 +48,8 @@ protected:
         auto world = std::make_shared<Simulation::GameWorld>(Managers::AppStateManager::Instance().AppState);
         world->CreateNewWorld(0);
         world->Hero->Name = "Bramble";
+        // The tutorial pages are the player's to read; this player has read them.
+        Driver::MarkTutorialsSeen(*world);
         for (const auto option : EnumValues<AutoPlayerOption>()) {
             world->SetAutoPlayerOption(option, true);
         }
@@ -95,7 +100,25 @@ protected:
 
     static std::string SceneName() { return std::string(Driver::Current().Name()); }
 
+    // Announcements of reached achievements wait for the player, who dismisses them with a click.
+    void DismissAnnouncement() {
+        const auto& open = Managers::OverlayManager::Instance().OpenPanelsOrder;
+        if (open.empty() || !GameObjects::AchievementPanelGameObject::IsShownAnnouncement(open.back())) {
+            return;
+        }
+        // A dismissal closes the pop-up a moment later; pressing on meanwhile would hold it open.
+        if (++SinceDismissal < 30) {
+            return;
+        }
+        SinceDismissal = 0;
+        const auto* popup = open.back()->GetNode().Get<GameObjects::AchievementPanelGameObject>();
+        if (popup != nullptr && popup->CloseButton != nullptr && popup->CloseButton->GetNode().IsActive()) {
+            Game.Click(Driver::CentreOf(popup->CloseButton->GetNode()));
+        }
+    }
+
     Testing::Harness Game;
+    int SinceDismissal = 0;
 };
 
 TEST_F(AutoPlayTest, FromOneViceLeftTheAutoPlayerPlaysOnToTheEndOfTheGame) {
@@ -105,7 +128,8 @@ TEST_F(AutoPlayTest, FromOneViceLeftTheAutoPlayerPlaysOnToTheEndOfTheGame) {
     // the most, and no death on the way.
     ASSERT_TRUE(Driver::StepUntil(
         Game,
-        [] {
+        [this] {
+            DismissAnnouncement();
             const std::string scene = SceneName();
             return scene == "NoMoreVicesScene" || scene == "ReincarnationScene";
         },

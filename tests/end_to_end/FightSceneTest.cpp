@@ -1,6 +1,7 @@
 // The fight scene played through the real scene: a quest started from a saved game, stepped frame by
 // frame by its own driver.
 
+#include "autoplay/CombatAutoPlayerGameObject.h"
 #include "combat_view/backdrop/BackgroundTileLayerGameObject.h"
 #include "combat_view/battlers/HeroGameObject.h"
 #include "engine/core/Runtime.h"
@@ -145,13 +146,16 @@ TEST_F(FightSceneTest, APausedWorldStandsStillButTheAutoPlayerIsStillStepped) {
     EXPECT_FLOAT_EQ(firstTileX(3), props);
 
     world.IsPaused = true;
-    // The auto-player spends a level point in its tick, which the driver runs before its pause test.
-    world.SetAutoPlayerOption(Simulation::AutoPlayerOption::AutoLevelpUp, true);
-    world.Hero->LevelPoints = 1;
+    // The auto-player chooses where to walk in its tick, which the driver runs before its pause test.
+    auto* autoPlayer = runtime.FindObjectOfType<GameWorldUpdaterGameObject>()->CombatAutoPlayer.Get();
+    world.SetAutoPlayerOption(Simulation::AutoPlayerOption::AutoMoveMaze, true);
+    autoPlayer->Target.reset();
+    world.Hero->ResetDelayedState();
     const float pausedClock = world.CurrentTimeOfDay;
     const float pausedSky = firstTileX(0);
     Game().Step(10);
-    EXPECT_EQ(world.Hero->LevelPoints, 0);
+    // Near an enemy it asks for a step; with none near it picks a target.
+    EXPECT_TRUE(autoPlayer->Target != nullptr || world.Hero->ChangeCounter > 0);
     EXPECT_EQ(world.CurrentTimeOfDay, pausedClock);
     EXPECT_EQ(firstTileX(0), pausedSky);
     EXPECT_GT(pausedClock, clock);

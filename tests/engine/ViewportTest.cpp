@@ -58,6 +58,9 @@ TEST(FramePacer, HoldsFramesToSixtyASecondAndMeasuresTheirLength) {
     EXPECT_NEAR(pacer.WaitBefore(10.005), 1.0 / 60 - 0.005, 1e-9);
     EXPECT_EQ(pacer.WaitBefore(10.02), 0);
     EXPECT_NEAR(pacer.BeginFrame(10.5), 0.5, 1e-6) << "the runtime's clock caps a long frame, not the pacer";
+    // Hidden, frames come ten a second: each a full step of the game's clock, so no time is lost.
+    EXPECT_NEAR(pacer.WaitBefore(10.55, true), 0.05, 1e-9);
+    EXPECT_EQ(pacer.WaitBefore(10.6, true), 0);
 }
 
 } // namespace

@@ -121,6 +121,19 @@ const Registration JungleDusk = JunctionPicture("fight_Jungle_dusk", QuestLocati
 const Registration JungleNight =
     JunctionPicture("fight_Jungle_night", QuestLocation::Jungle, TimeOfDay::Midnight);
 const Registration JunglePath = FightPicture("fight_Jungle_path", QuestLocation::Jungle, TimeOfDay::SunRise);
+const Registration MountainDay =
+    JunctionPicture("fight_Mountain_day", QuestLocation::Mountain, TimeOfDay::MidDay);
+const Registration MountainDusk =
+    JunctionPicture("fight_Mountain_dusk", QuestLocation::Mountain, TimeOfDay::Dusk);
+const Registration MountainNight =
+    JunctionPicture("fight_Mountain_night", QuestLocation::Mountain, TimeOfDay::Midnight);
+const Registration SewerDay = JunctionPicture("fight_Sewer_day", QuestLocation::Sewer, TimeOfDay::MidDay);
+const Registration SewerDusk = JunctionPicture("fight_Sewer_dusk", QuestLocation::Sewer, TimeOfDay::Dusk);
+const Registration SewerNight =
+    JunctionPicture("fight_Sewer_night", QuestLocation::Sewer, TimeOfDay::Midnight);
+const Registration SnowDay = JunctionPicture("fight_Snow_day", QuestLocation::Snow, TimeOfDay::MidDay);
+const Registration SnowDusk = JunctionPicture("fight_Snow_dusk", QuestLocation::Snow, TimeOfDay::Dusk);
+const Registration SnowNight = JunctionPicture("fight_Snow_night", QuestLocation::Snow, TimeOfDay::Midnight);
 
 } // namespace
 } // namespace Brindlemoor::Gallery

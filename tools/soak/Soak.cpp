@@ -128,7 +128,7 @@ void PressPagesLeftToThePlayer(Testing::Harness& game) {
     auto& runtime = Engine::Runtime::Instance();
     const Engine::Button* button = nullptr;
     if (GameObjects::AchievementPanelGameObject::IsShownAnnouncement(open.back())) {
-        if (const auto* popup = runtime.FindObjectOfType<GameObjects::AchievementPanelGameObject>()) {
+        if (const auto* popup = open.back()->GetNode().Get<GameObjects::AchievementPanelGameObject>()) {
             button = popup->CloseButton;
         }
     } else if (const auto* tutorial = runtime.FindObjectOfType<GameObjects::TutorialPanelGameObject>();

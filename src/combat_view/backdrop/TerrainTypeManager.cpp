@@ -33,8 +33,6 @@ namespace {
 // Until a place is drawn, its fights borrow the drawn place most like it.
 QuestLocation StandInFor(QuestLocation questLocation) {
     switch (questLocation) {
-    case QuestLocation::Mountain:
-    case QuestLocation::Sewer:
     case QuestLocation::Volcano:
         return QuestLocation::Cave;
     default:

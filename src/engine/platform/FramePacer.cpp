@@ -4,11 +4,11 @@
 
 namespace Brindlemoor::Engine {
 
-double FramePacer::WaitBefore(double now) const {
+double FramePacer::WaitBefore(double now, bool hidden) const {
     if (LastStart < 0) {
         return 0;
     }
-    return std::max(0.0, LastStart + ShortestFrame - now);
+    return std::max(0.0, LastStart + (hidden ? ShortestHiddenFrame : ShortestFrame) - now);
 }
 
 float FramePacer::BeginFrame(double now) {

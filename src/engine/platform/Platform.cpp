@@ -141,6 +141,15 @@ void Platform::Stop() {
 int Platform::Run() {
     FramePacer pacer;
     while (!QuitAsked) {
+        // Hidden, the loop sleeps until a frame is due or an event comes for the window (shown again, a
+        // key); events are then handled at the usual pace.
+        if (!IsWindowVisible()) {
+            const double hiddenWait = pacer.WaitBefore(Seconds(), true);
+            if (hiddenWait > 0 &&
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(hiddenWait * 1000) + 1) == 0) {
+                continue;
+            }
+        }
         const double wait = pacer.WaitBefore(Seconds());
         if (wait > 0) {
             SDL_Delay(static_cast<Uint32>(wait * 1000));

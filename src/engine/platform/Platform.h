@@ -6,7 +6,7 @@
 // drawing works; any failure comes back as one line to show. Without a sound device the game plays
 // silently. The loop runs at most 60 frames a second: each frame delivers the window's events (input
 // systems listen to EventReceived), runs the runtime's frame and draws; a hidden or minimised window is
-// stepped but not drawn.
+// stepped ten times a second but not drawn.
 //
 //     Platform& platform = Platform::Instance();
 //     if (auto failure = platform.Start({})) { std::fputs(failure->c_str(), stderr); return 1; }

@@ -21,8 +21,14 @@ std::unordered_set<Texture*>& LiveTextures() {
     return *live;
 }
 
+// Rounds half away from zero, as lround does, without its cost: maps are written pixel by pixel every
+// frame. The sum is exact in double precision, so truncating it rounds the float exactly.
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0F));
+    const float scaled = Clamp01(channel) * 255.0F;
+    if (!(scaled > 0)) {
+        return 0; // also what a not-a-number channel gives
+    }
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
 }
 
 std::uint32_t Pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -114,6 +120,30 @@ std::vector<Color> Texture::ReadRow(int y) const {
     return row;
 }
 
+void Texture::WritePixels(int left, int top, int width, int height, const std::uint32_t* rgba,
+                          int rowPixels) {
+    const int x0 = std::max(left, 0);
+    const int y0 = std::max(top, 0);
+    const int x1 = std::min(left + width, PixelWidth);
+    const int y1 = std::min(top + height, PixelHeight);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    for (int row = y0; row < y1; ++row) {
+        std::memcpy(Pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(PixelWidth) +
+                        static_cast<std::size_t>(x0),
+                    rgba + static_cast<std::ptrdiff_t>(row - top) * rowPixels + (x0 - left),
+                    static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+    }
+    if (DirtyEndRow > DirtyFirstRow) {
+        DirtyFirstRow = std::min(DirtyFirstRow, y0);
+        DirtyEndRow = std::max(DirtyEndRow, y1);
+    } else {
+        DirtyFirstRow = y0;
+        DirtyEndRow = y1;
+    }
+}
+
 void Texture::Fill(Color color) {
     std::fill(Pixels.begin(), Pixels.end(),
               Pack(ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)));
@@ -139,23 +169,32 @@ SDL_Texture* Texture::GpuTexture(void* renderer) {
         }
         GpuRevision = 0;
     }
-    if (GpuRevision != Revision) {
-        // The screen blends premultiplied colour, so the copy is premultiplied once here.
-        std::vector<std::uint32_t> premultiplied(Pixels.size());
-        for (std::size_t i = 0; i < Pixels.size(); ++i) {
+    // The screen blends premultiplied colour, so the copy is premultiplied once here.
+    const auto upload = [this](int firstRow, int endRow) {
+        const std::size_t first = static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(PixelWidth);
+        const std::size_t end = static_cast<std::size_t>(endRow) * static_cast<std::size_t>(PixelWidth);
+        std::vector<std::uint32_t> premultiplied(end - first);
+        for (std::size_t i = first; i < end; ++i) {
             std::uint8_t bytes[4];
             std::memcpy(bytes, &Pixels[i], sizeof bytes);
             const unsigned alpha = bytes[3];
             for (int c = 0; c < 3; ++c) {
                 bytes[c] = static_cast<std::uint8_t>((bytes[c] * alpha + 127) / 255);
             }
-            std::memcpy(&premultiplied[i], bytes, sizeof bytes);
+            std::memcpy(&premultiplied[i - first], bytes, sizeof bytes);
         }
-        SDL_UpdateTexture(Gpu, nullptr, premultiplied.data(), PixelWidth * 4);
+        const SDL_Rect rows{0, firstRow, PixelWidth, endRow - firstRow};
+        SDL_UpdateTexture(Gpu, &rows, premultiplied.data(), PixelWidth * 4);
+    };
+    if (GpuRevision != Revision) {
+        upload(0, PixelHeight);
         SDL_SetTextureScaleMode(Gpu,
                                 Filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         GpuRevision = Revision;
+    } else if (DirtyEndRow > DirtyFirstRow) {
+        upload(DirtyFirstRow, DirtyEndRow);
     }
+    DirtyFirstRow = DirtyEndRow = 0;
     return Gpu;
 }
 

@@ -54,7 +54,14 @@ public:
     // Fills every pixel with one colour.
     void Fill(Color color);
     // Marks the pixels as changed, so that the next draw uploads them again.
-    void Apply() { ++Revision; }
+    void Apply() {
+        ++Revision;
+        DirtyFirstRow = DirtyEndRow = 0;
+    }
+    // Copies 8-bit straight RGBA pixels, top row first and `rowPixels` apart, into the rectangle whose
+    // top-left pixel is (`left`, `top`) counted from the top-left corner; only those rows are uploaded
+    // again before the next draw. What falls outside the texture is left out.
+    void WritePixels(int left, int top, int width, int height, const std::uint32_t* rgba, int rowPixels);
 
     // The pixels as 8-bit straight RGBA, top row first (the order of image files and of the screen).
     [[nodiscard]] std::span<const std::uint32_t> RawPixels() const { return Pixels; }
@@ -83,6 +90,9 @@ private:
     unsigned Revision = 1;
     unsigned GpuRevision = 0;
     unsigned FailedRevision = 0;
+    // Rows (top row first) written since the last upload, when only part of the texture changed.
+    int DirtyFirstRow = 0;
+    int DirtyEndRow = 0;
     SDL_Texture* Gpu = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Texture.h"
 #include "support/ErrorLog.h"
 #include "support/TextAssets.h"
@@ -442,7 +443,7 @@ void Text::Paint(DrawList& list, const DrawState& state, const Affine& transform
                     continue;
                 }
                 Rendered piece;
-                piece.Fill = Texture::FromSurface(*surface);
+                piece.Fill = TextureAtlas::Interface().Place(*surface);
                 piece.Size = {static_cast<float>(surface->w) / ppu, static_cast<float>(surface->h) / ppu};
                 piece.Place = {x, top - piece.Size.Y};
                 piece.Tint = run.Tint;
@@ -451,14 +452,16 @@ void Text::Paint(DrawList& list, const DrawState& state, const Affine& transform
                 if (outlined != nullptr) {
                     if (SDL_Surface* edge = TTF_RenderUTF8_Blended(outlined, run.Text.c_str(),
                                                                    SDL_Color{255, 255, 255, 255})) {
-                        piece.Outline = Texture::FromSurface(*edge);
+                        piece.Outline = TextureAtlas::Interface().Place(*edge);
                         piece.OutlineSize = {static_cast<float>(edge->w) / ppu,
                                              static_cast<float>(edge->h) / ppu};
                         piece.OutlinePixels = static_cast<float>(outlinePixels);
                         SDL_FreeSurface(edge);
                     }
                 }
-                Cache.push_back(std::move(piece));
+                if (piece.Fill) {
+                    Cache.push_back(std::move(piece));
+                }
                 x += run.Width;
             }
         }
@@ -481,13 +484,14 @@ void Text::Paint(DrawList& list, const DrawState& state, const Affine& transform
             const Vec2 at = snap(piece.Place - Vec2{shift, shift});
             Color edge = OutlineColor;
             edge.A *= color.A;
-            list.AddQuad(piece.Outline.get(), {at.X, at.Y, piece.OutlineSize.X, piece.OutlineSize.Y},
-                         {0, 0, 1, 1}, transform, edge, state);
+            list.AddQuad(piece.Outline->Source().get(),
+                         {at.X, at.Y, piece.OutlineSize.X, piece.OutlineSize.Y}, piece.Outline->Uv(),
+                         transform, edge, state);
         }
         const Vec2 at = snap(piece.Place);
         const Color fill = piece.Marked ? piece.Tint.WithAlpha(piece.Tint.A * color.A) : color;
-        list.AddQuad(piece.Fill.get(), {at.X, at.Y, piece.Size.X, piece.Size.Y}, {0, 0, 1, 1}, transform,
-                     fill, state);
+        list.AddQuad(piece.Fill->Source().get(), {at.X, at.Y, piece.Size.X, piece.Size.Y}, piece.Fill->Uv(),
+                     transform, fill, state);
     }
 }
 

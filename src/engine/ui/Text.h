@@ -4,8 +4,9 @@
 //
 // Glyphs are rendered by the font library at the real device pixel size of the frame, so text stays
 // sharp at any window size; the rendered lines are kept until the text, its size or its rectangle
-// change. Markup is `<color=#rrggbb>` ... `</color>` (also #rrggbbaa), with `&lt;` and `&amp;` for a
-// literal '<' and '&'. Names that players type are shown with Markup off, or through EscapeMarkup.
+// change, on the interface's shared atlas. Markup is `<color=#rrggbb>` ... `</color>` (also #rrggbbaa), with
+// `&lt;` and `&amp;` for a literal '<' and '&'. Names that players type are shown with Markup off, or through
+// EscapeMarkup.
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -20,7 +21,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Brindlemoor::Engine {
 
-class Texture;
+class AtlasRegion;
 
 enum class TextAlign { Left, Centre, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
@@ -117,8 +118,9 @@ private:
     [[nodiscard]] TextLayoutResult Compose(float fontSize, float width, float pixelsPerUnit) const;
 
     struct Rendered {
-        std::shared_ptr<Texture> Fill;
-        std::shared_ptr<Texture> Outline;
+        // On the interface's atlas, so that neighbouring texts and frames draw in one call.
+        std::shared_ptr<AtlasRegion> Fill;
+        std::shared_ptr<AtlasRegion> Outline;
         Vec2 Place; // bottom-left of the fill in the rectangle's space
         Vec2 Size;  // canvas units
         Vec2 OutlineSize;

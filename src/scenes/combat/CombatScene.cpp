@@ -14,6 +14,7 @@
 #include "combat_view/hud/HudLayout.h"
 #include "combat_view/hud/MapLayout.h"
 #include "combat_view/lights/Lights.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
@@ -30,15 +31,19 @@
 #include "scenes/combat/CombatSceneAutoPlayer.h"
 #include "scenes/combat/GameWorldUpdaterGameObject.h"
 #include "scenes/help/HelpOverlay.h"
+#include "scenes/options/OptionsPanel.h"
 #include "shell/SceneKit.h"
 #include "shell/Theme.h"
 #include "shell/audio/FanfareSoundsGameObject.h"
+#include "shell/input/InputHints.h"
+#include "shell/input/MenuPanel.h"
 #include "shell/objects/FadePanelGameObject.h"
 #include "simulation/characters/Battler.h"
 
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace Brindlemoor::Scenes {
 
@@ -201,6 +206,8 @@ void BuildCombatScene(Engine::Scene& scene) {
     // The effects' templates follow the enemy roster, which is built by now.
     RegisterEffectTemplates();
     const Shell::SceneParts kit = Shell::SceneCanvas(scene);
+    // The fight is played with the same keys; the focus serves its panels only.
+    kit.Canvas->Get<GameObjects::JoystickMenu::ScreenFocusGameObject>()->OnlyInPanels = true;
     Engine::Node& root = scene.Root();
     root.AddChild("QuestToWorld").Add<QuestToWorldGameObject>();
     auto& driver = root.AddChild("GameWorldUpdater").Add<GameWorldUpdaterGameObject>();
@@ -214,6 +221,20 @@ void BuildCombatScene(Engine::Scene& scene) {
     hero.FadePanelOnlyGameObjects = &BuildStageFade(root);
     Shell::Fanfares(root);
     BuildHud(*kit.Canvas, hero, driver);
+    // The options in the fight: the cog at the top right, or the options key.
+    OptionsButton(Theme::IconButton(
+        *kit.Canvas, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-530, -28}, .Size = {100, 100}},
+        Engine::Assets::Instance().LoadSprite("Images/UI/options"), {}, "OptionsButton"));
+    // The fight's controls show their keys.
+    using GameObjects::JoystickMenu::AddInputHint;
+    using Simulation::Input::GameAction;
+    AddInputHint(*kit.Canvas, "AttackMeter", GameAction::Attack);
+    AddInputHint(*kit.Canvas, "WalkLeft", GameAction::MoveHorizontal, true, false);
+    AddInputHint(*kit.Canvas, "WalkRight", GameAction::MoveHorizontal, true, true);
+    for (int i = 0; i < 6; ++i) {
+        AddInputHint(*kit.Canvas, "SkillButton " + std::to_string(i),
+                     static_cast<GameAction>(Simulation::Input::ActionId(GameAction::Skill0) + i));
+    }
     // The phone covers the display and the fight while it is open.
     Panels::BuildPhoneOverlay(*kit.Canvas);
     // Tutorial pages and announcements are drawn over the phone too.

@@ -1,5 +1,7 @@
 #include "scenes/help/HelpOverlay.h"
 
+#include "shell/widgets/InputWidgets.h"
+
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,6 +31,13 @@ void HelpOverlay(Node& canvas, const Theme::Box& button, const std::vector<HelpN
         {.Kind = Theme::ButtonKind::Primary, .Sound = Theme::ButtonSound::Cancel, .FontSize = 56},
         "HelpClose");
     close.GetNode().Add<GameObjects::HelpCloseButtonGameObject>().HelpPanel = &shade;
+    // The help key opens the notes, and Cancel closes them.
+    auto& help = open.GetNode().Add<GameObjects::DoSomethingOnButtonPressGameObject>();
+    help.InputAction = Simulation::Input::GameAction::Help;
+    help.keyPressEvent = [&open] { open.Invoke(); };
+    auto& back = close.GetNode().Add<GameObjects::DoSomethingOnButtonPressGameObject>();
+    back.InputAction = Simulation::Input::GameAction::Cancel;
+    back.keyPressEvent = [&close] { close.Invoke(); };
 
     for (const auto& note : notes) {
         Image& paper = Theme::ParchmentPanel(layer, note.Place, "HelpNote");

@@ -23,6 +23,7 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/audio/SoundPlayerGameObject.h"
 #include "shell/audio/VolumeControls.h"
+#include "shell/input/BindingStore.h"
 #include "shell/input/InputHelper.h"
 #include "shell/widgets/Effects.h"
 #include "shell/widgets/ShellWidgets.h"
@@ -197,6 +198,9 @@ void AppSceneManagerGameObject::OnFrame(const Engine::FrameTime& time) {
     const bool initialized = AppIsInitialized->load(std::memory_order_acquire);
     if (initialized && !TranslatorIsLoading) {
         AppStateManager::Instance().SetScreenResolution(true);
+        // The stored bindings replace the defaults, here on the main thread that reads them.
+        GameObjects::PadwiseExtension::JsonUserDataStore::Instance().Attach(
+            Engine::Platform::Instance().DataDirectory());
         Engine::Runtime::Instance().StartTask(*this, LoadTranslator(),
                                               "AppSceneManagerGameObject.LoadTranslator");
         return;
@@ -223,7 +227,10 @@ void AppSceneManagerGameObject::OnFrame(const Engine::FrameTime& time) {
             }
         }
         auto& input = Engine::Input::Instance();
-        if (input.MousePressed(Engine::MouseElement::Left) || !input.Touches().empty()) {
+        // Keys and controllers start the game too: a player may have nothing else.
+        const bool confirmed = input.GetPlayer().ConsumeButtonDown(
+            Simulation::Input::ActionId(Simulation::Input::GameAction::Confirm));
+        if (confirmed || input.MousePressed(Engine::MouseElement::Left) || !input.Touches().empty()) {
             SwitchScene("MainMenuScene", false);
         }
         return;

@@ -114,7 +114,9 @@ void SceneCoordinatorGameObject::ShowButtons() {
 
 void SceneCoordinatorGameObject::OnFrame(const Engine::FrameTime& time) {
     auto& input = Engine::Input::Instance();
-    if (SceneMoving && (input.MousePressed(Engine::MouseElement::Left) || !input.Touches().empty())) {
+    // Keys and controllers skip it too: a player may have nothing else.
+    if (SceneMoving && (input.MousePressed(Engine::MouseElement::Left) || !input.Touches().empty() ||
+                        input.GetPlayer().ConsumeButtonDown(ActionId(GameAction::Confirm)))) {
         SkipAnimations();
         return;
     }

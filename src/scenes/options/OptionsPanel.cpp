@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "persistence/AppStateManager.h"
 #include "persistence/GameWorldManager.h"
+#include "scenes/options/ControlsPanel.h"
 #include "shell/OverlayManager.h"
 #include "shell/Theme.h"
 #include "shell/audio/VolumeControls.h"
@@ -178,18 +179,17 @@ void BuildOptionsPanel(Node& node) {
         body, {.Anchor = {1, 1}, .Pivot = {1, 1}, .Offset = {-60, -150}, .Size = {520, 560}}, "Controls");
     Section(controls, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Size = {520, 60}}, "Text_Options_Controls");
     Image& well =
-        Theme::Well(controls, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, -80}, .Size = {520, 470}});
+        Theme::Well(controls, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, -80}, .Size = {520, 340}});
     struct Row {
         GameAction Action;
         bool DualAxis;
         bool Positive;
         int Text;
     };
-    const std::array rows{
-        Row{GameAction::MoveHorizontal, true, true, 0}, Row{GameAction::Attack, false, true, 2},
-        Row{GameAction::Skill0, false, true, 3},        Row{GameAction::Confirm, false, true, 9},
-        Row{GameAction::Cancel, false, true, 10},       Row{GameAction::Help, false, true, 15},
-        Row{GameAction::Options, false, true, 16}};
+    const std::array rows{Row{GameAction::MoveHorizontal, true, true, 0},
+                          Row{GameAction::Attack, false, true, 2}, Row{GameAction::Confirm, false, true, 9},
+                          Row{GameAction::Cancel, false, true, 10},
+                          Row{GameAction::Options, false, true, 16}};
     float rowY = -20;
     for (const auto& row : rows) {
         Text& label = Theme::Label(
@@ -210,6 +210,11 @@ void BuildOptionsPanel(Node& node) {
         keyText.IsPositive = row.Positive;
         rowY -= 62;
     }
+    // Every key and button can be changed on the controls page.
+    Button& change = TranslatedButton(
+        controls, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, -440}, .Size = {520, 110}},
+        "Text_Options_ChangeControls", {}, "ChangeControls");
+    change.AddListener([] { GameObjects::GameOptions::ControlsPanelGameObject::Open(); });
 
     // The bottom row: reset (only during a life), quit, and close as the obvious way back.
     Button& reset = TranslatedButton(
@@ -260,6 +265,7 @@ void OptionsButton(Button& button) {
 
 void RegisterOptionsPanel() {
     Runtime::Instance().RegisterTemplate("Prefabs/UI/OptionsPanelPrefab", BuildOptionsPanel);
+    RegisterControlsPanel();
 }
 
 } // namespace Brindlemoor::Scenes

@@ -58,6 +58,10 @@ public:
     void BeginTextEntry();
     void EndTextEntry();
     [[nodiscard]] bool IsTextEntryActive() const { return TextEntry; }
+    // The keyboard's whole maps while a name is typed (the live ones lack the typing keys); else none.
+    [[nodiscard]] const std::vector<Engine::ControllerMap>* KeyboardMapsSetAside() const {
+        return TextEntry ? &SetAside : nullptr;
+    }
 
     // Forgets the player and any set-aside bindings (tests).
     void Reset();

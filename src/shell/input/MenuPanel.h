@@ -18,6 +18,7 @@
 
 namespace Brindlemoor::Engine {
 class Image;
+class Selectable;
 class UiRect;
 struct Sprite;
 } // namespace Brindlemoor::Engine
@@ -112,6 +113,58 @@ protected:
 
 private:
     float RepeatTimer = 0;
+};
+
+// The one focus of a screen for keys and controllers. It gathers every button, toggle and slider
+// that can be pressed on the top of the screen (the last open modal panel, else the whole canvas),
+// moves the focus to the nearest control in the direction pushed (again and again while held), keeps
+// a focused control of a scrolled list in view, draws a clear outline over it, presses it on Confirm
+// and goes back on Cancel (the screen's own Cancel widget, else its button named "Back", "Close",
+// "No" or "Cancel"). A mouse or a touch hides the outline until the next key. When the focus lands on
+// an item of a menu container, the container selects it, so that its select events still run.
+// Every scene's canvas has one (Shell::SceneCanvas).
+class ScreenFocusGameObject : public BaseGameObject {
+public:
+    // Seconds a held direction waits before it repeats, and then between repeats.
+    float FirstRepeatDelay = 0.4F;
+    float RepeatDelay = 0.12F;
+    // Only inside panels: the screen itself is played with the same keys (the fight).
+    bool OnlyInPanels = false;
+
+    [[nodiscard]] static ScreenFocusGameObject* OfScene();
+    // The control the focus is on, and whether the outline shows.
+    [[nodiscard]] Engine::Selectable* Focused() const;
+    [[nodiscard]] bool IsShown() const { return Shown; }
+    // What the focus ranges over now: the top modal node, or the canvas.
+    [[nodiscard]] Engine::Node* FocusRoot() const;
+    // The controls it can reach now, in reading order (top to bottom, then left to right).
+    [[nodiscard]] std::vector<Engine::Selectable*> Controls() const;
+    void Focus(Engine::Selectable* control);
+    // Moves as a push of that direction would (x right, y up); false when nothing lies that way.
+    bool Move(Engine::Vec2 direction);
+    // The menu of the panel on top, when that panel drives its own controller menu: the focus then
+    // leaves the keys to it. None on the screen itself, whose menus the focus drives.
+    [[nodiscard]] const MenuInputGameObject* PanelMenu() const { return LeftTo.Get(); }
+
+protected:
+    void OnCreated() override;
+    void OnFrame(const Engine::FrameTime& time) override;
+
+private:
+    void ShowOutline();
+    void HideOutline();
+    void ScrollIntoView(Engine::Selectable& control);
+    bool GoBack(Engine::Node& root);
+    [[nodiscard]] Engine::Selectable* DefaultControl(const std::vector<Engine::Selectable*>& controls) const;
+
+    Engine::Handle<Engine::Selectable> Current;
+    Engine::Handle<MenuInputGameObject> LeftTo;
+    Engine::Node* Outline = nullptr;
+    Engine::Node* LastRoot = nullptr;
+    bool Shown = false;
+    float RepeatTimer = 0;
+    Engine::Vec2 HeldDirection;
+    Engine::Vec2 LastMouse;
 };
 
 } // namespace Brindlemoor::GameObjects::JoystickMenu
