@@ -265,6 +265,70 @@ TEST_P(SharpTextTest, TextIsRenderedAtTheWindowsOwnPixelSize) {
     EXPECT_NE(layout.Lines[0].Runs[0].Text.find("<color=#ff0000>"), std::string::npos);
 }
 
+struct WrapCase {
+    int WindowWidth;
+    float BoxWidth;
+    friend void PrintTo(const WrapCase& c, std::ostream* out) {
+        *out << c.BoxWidth << " wide in a window " << c.WindowWidth << " wide";
+    }
+};
+
+class WrappedTextTest : public InterfaceRenderTest, public ::testing::WithParamInterface<WrapCase> {
+protected:
+    Testing::HarnessSettings Settings() const override {
+        return {.Width = GetParam().WindowWidth, .Height = GetParam().WindowWidth * 9 / 16};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowsAndBoxes, WrappedTextTest,
+                         ::testing::Values(WrapCase{1920, 1340}, WrapCase{1920, 780}, WrapCase{1280, 1340},
+                                           WrapCase{1280, 560}, WrapCase{800, 1000}));
+
+TEST_P(WrappedTextTest, NoWrappedLineDrawsPastItsBox) {
+    const float boxWidth = GetParam().BoxWidth;
+    const Rect box{-900, -480, boxWidth, 900};
+    Text* text = nullptr;
+    Show([&](Node& canvas) {
+        text = &canvas.AddChild("Page").Add<Text>();
+        Place(text->GetNode(), box);
+        text->FontSize = 36;
+        text->Tint = Plum;
+        text->SetText(
+            "The maze is made of corridors that cross. Where the hero stands at a crossing, a round "
+            "arrow above it points into the other corridor: tap it, or push up or down, to turn "
+            "into it. The <color=#8a3b2e>king's letter</color> waits at the end of every corridor, "
+            "and the wind carries it a little further each time anyone comes close to reading it.");
+    });
+    ASSERT_GE(text->Arrange().Lines.size(), 3U);
+    ASSERT_TRUE(Game().DrawPng(Pictures / ("wrapped-" + std::to_string(GetParam().WindowWidth) + "-" +
+                                           std::to_string(static_cast<int>(boxWidth)) + ".png")));
+    const auto picture = Game().DrawPixels();
+    ASSERT_TRUE(picture);
+    const float scale = static_cast<float>(picture->Width()) / Canvas::Width;
+    const auto column = [&](float canvasX) {
+        return static_cast<int>((canvasX + Canvas::Width / 2) * scale);
+    };
+    const int rowTop = picture->Height() - 1 - static_cast<int>((Canvas::Height / 2 - box.Top()) * scale);
+    const int rowBottom = picture->Height() - 1 - static_cast<int>((Canvas::Height / 2 - box.Y) * scale);
+    const auto inked = [&](int x, int y) {
+        const Color c = picture->GetPixel(x, y);
+        return std::abs(c.R - 0.9F) + std::abs(c.G - 0.85F) + std::abs(c.B - 0.75F) > 0.06F;
+    };
+    // A pixel of leeway for glyphs placed on whole pixels; beyond it nothing of the text shows.
+    const int edge = column(box.Right()) + 1;
+    int rightmost = -1;
+    for (int y = rowBottom; y <= rowTop; ++y) {
+        for (int x = column(box.X); x < std::min(picture->Width(), edge + 80); ++x) {
+            if (inked(x, y)) {
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    }
+    EXPECT_LE(rightmost, edge) << "ink " << rightmost - edge << " pixels past the box";
+    // And the lines do use the width: the longest ends close to the edge.
+    EXPECT_GT(rightmost, column(box.Right() - boxWidth * 0.15F));
+}
+
 // A panel that acts on the confirm action if no panel before it has.
 struct ConfirmPanel : Component {
     int Acted = 0;

@@ -160,6 +160,19 @@ TEST_F(TextTest, ALabelInAColumnGivesItsWrappedHeightToTheLayout) {
     EXPECT_FLOAT_EQ(rect.Size().Y, height);
 }
 
+TEST_F(TextTest, OnAHighDensityScreenTheLayoutMeasuresTextAsItIsDrawn) {
+    // Window points as on the default screen, two device pixels to each: the frame draws text at two
+    // pixels a canvas unit, and the heights that layout hands out must be the drawn ones.
+    Canvas::SetScreen({.PixelsPerPoint = 2});
+    Text& text = Label({600, 10}, "The maze is made of corridors that cross. Where the hero stands at a "
+                                  "crossing, a round arrow above it points into the other corridor.");
+    const TextLayoutResult drawn = text.Arrange(2);
+    EXPECT_FLOAT_EQ(text.Arrange().Height, drawn.Height);
+    EXPECT_FLOAT_EQ(text.PreferredHeight(), drawn.Height);
+    EXPECT_NE(text.Arrange(1).Height, drawn.Height); // else this text would not show the difference
+    Canvas::SetScreen({});
+}
+
 TEST_F(TextTest, AMissingFontIsReportedOnceAndDrawsNothing) {
     Text& text = Label({300, 100}, "Hello");
     text.FontName = "NoSuchFont";

@@ -276,6 +276,39 @@ TEST_F(StoryScreensTest, QuestScreenShowsTheQuestsObjectivesRewardsAndTheLifesVi
     EXPECT_FALSE(Shown("ViceName1"));
 }
 
+TEST_F(StoryScreensTest, QuestScreenGivesItsCountsTheirWordsAndKeepsEveryViceInsideItsRow) {
+    auto& world = NewWorld();
+    world.Hero->RodentTypeSelected = true;
+    world.ChooseCurrentQuest(world.CreatePotentialQuests().front());
+    // Ten vices whose effects take two lines.
+    for (const int damage : {18, 9, 16, 17, 5, 4, 6, 18, 9, 16}) {
+        world.Hero->Vices.push_back(
+            {.Index = damage, .ViceDamage = static_cast<Simulation::ViceDamage>(damage), .Amount = 28.5});
+    }
+    world.Hero->CalculateAllStats();
+    Show(Panels::BuildQuestScreen);
+    EXPECT_EQ(TextOf("ManuscriptsCaption").Content(), Theme::UiText("Text_Quest_Manuscripts"));
+    EXPECT_EQ(TextOf("OrbsCaption").Content(), Theme::UiText("Text_Quest_Orbs"));
+    EXPECT_EQ(TextOf("Manuscripts").Content(), "0");
+    // Words and number side by side, neither over the other.
+    const Engine::Rect words = Named("ManuscriptsCaption").Get<Engine::UiRect>()->CanvasBounds();
+    const Engine::Rect number = Named("Manuscripts").Get<Engine::UiRect>()->CanvasBounds();
+    EXPECT_GE(number.X, words.Right());
+    EXPECT_LE(TextOf("ManuscriptsCaption").Arrange().Width, words.Width + 0.01F);
+
+    bool twoLines = false;
+    for (int i = 0; i < 10; ++i) {
+        for (const std::string part : {"ViceName", "ViceDetail"}) {
+            Engine::Text& text = TextOf(part + std::to_string(i));
+            const Engine::TextLayoutResult layout = text.Arrange();
+            twoLines = twoLines || layout.Lines.size() == 2;
+            EXPECT_LE(layout.Height, text.Rectangle().Size().Y + 0.01F)
+                << part << i << ": " << text.Content();
+        }
+    }
+    EXPECT_TRUE(twoLines);
+}
+
 // ---- the manual ----
 
 TEST_F(StoryScreensTest, ManualShowsEverySectionWithItsHeading) {

@@ -79,6 +79,8 @@ bool StartFight(Testing::Harness& game, bool late) {
         MakeLate(*world);
     }
     world->ChooseCurrentQuest(quest);
+    // The tutorial's pages read, so that its first page does not cover the panel shown.
+    Driver::MarkTutorialsSeen(*world);
     Managers::GameWorldManager::Instance().GameWorld = world;
     Engine::Runtime::Instance().LoadSceneNow("CombatScene");
     return Driver::WaitForScene(game, "CombatScene");

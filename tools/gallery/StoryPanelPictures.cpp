@@ -92,6 +92,8 @@ void LateGame() {
                               .Overcome = index % 3 == 0});
     }
     world->AncientManualFragments = 999;
+    // Sixty lives on, the tutorial's pages have long been read: the fight shows what was asked for.
+    Driver::MarkTutorialsSeen(*world);
     hero.CalculateAllStats();
     TakeFirstQuest(*world);
     if (auto* quest = world->CurrentQuest()) {

@@ -112,9 +112,10 @@ HeroHealthBarGameObject& BuildHeroCard(Engine::Node& canvas, const HudLinks& lin
         .GetNode()
         .Add<UpgradeCostTextGameObject>();
 
-    Engine::Button& powerUp = Theme::IconButton(
-        node, {.Anchor = {1, 0.5F}, .Pivot = {0, 0.5F}, .Offset = {12, 0}, .Size = {96, 96}},
-        HudSprite("plus"), {.Kind = Theme::ButtonKind::Primary}, "PowerUp");
+    // Under the card's right end, below the orbs: beside the card it would sit under the opponent's.
+    Engine::Button& powerUp =
+        Theme::IconButton(node, {.Anchor = {1, 0}, .Pivot = {1, 1}, .Offset = {-8, -66}, .Size = {96, 96}},
+                          HudSprite("plus"), {.Kind = Theme::ButtonKind::Primary}, "PowerUp");
     powerUp.GetNode().Add<ChooseUpgradePanelGameObject>();
     if (links.OpenPowerUps) {
         powerUp.SetListener(links.OpenPowerUps);

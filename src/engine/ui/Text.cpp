@@ -184,12 +184,57 @@ struct Word {
     bool BreakBefore = false; // a newline came before it
 };
 
-void AddToLine(TextLine& line, const std::string& text, Color tint, bool marked) {
-    if (!line.Runs.empty() && line.Runs.back().Tint == tint && line.Runs.back().Marked == marked) {
-        line.Runs.back().Text += text;
-    } else {
-        line.Runs.push_back({text, tint, 0, marked});
+// Lines are measured as they are drawn: each run of one colour is drawn as one string, so its width
+// is that string's, letter spacing and kerning included. The widths of its words and spaces measured
+// one by one add up to a little less (a few per cent on a long line), so a line wrapped by such sums
+// draws past its rectangle.
+class LineMeasure {
+public:
+    LineMeasure(TTF_Font* font, float pixelsPerUnit) : Font(font), PixelsPerUnit(pixelsPerUnit) {}
+
+    // Adds text to the line's last run when it has the same colour, else as a run of its own, and keeps
+    // the widths of the run and the line.
+    void Add(TextLine& line, const std::string& text, Color tint, bool marked) const {
+        if (!line.Runs.empty() && line.Runs.back().Tint == tint && line.Runs.back().Marked == marked) {
+            line.Runs.back().Text += text;
+        } else {
+            line.Runs.push_back({text, tint, 0, marked});
+        }
+        TextRun& run = line.Runs.back();
+        line.Width -= run.Width;
+        run.Width = Measure(Font, run.Text, PixelsPerUnit);
+        line.Width += run.Width;
     }
+    void Add(TextLine& line, const std::vector<Piece>& pieces) const {
+        for (const Piece& piece : pieces) {
+            Add(line, piece.Text, piece.Tint, piece.Marked);
+        }
+    }
+    // The line's width were these spaces and pieces added to it; only its last run is measured again.
+    [[nodiscard]] float WidthWith(const TextLine& line, int spaces, const std::vector<Piece>& pieces) const {
+        TextLine tail;
+        if (!line.Runs.empty()) {
+            tail.Runs.push_back(line.Runs.back());
+            tail.Width = tail.Runs.back().Width;
+            if (spaces > 0) {
+                Add(tail, std::string(static_cast<std::size_t>(spaces), ' '), tail.Runs.back().Tint,
+                    tail.Runs.back().Marked);
+            }
+        }
+        Add(tail, pieces);
+        const float settled = line.Runs.empty() ? 0 : line.Width - line.Runs.back().Width;
+        return settled + tail.Width;
+    }
+
+private:
+    TTF_Font* Font;
+    float PixelsPerUnit;
+};
+
+// Device pixels a canvas unit, as the frame is drawn: the canvas's scale is in window points, which
+// a high-density screen draws with more than one pixel each.
+float DrawingDensity() {
+    return Canvas::PixelScale() * Canvas::CurrentScreen().PixelsPerPoint;
 }
 
 } // namespace
@@ -256,77 +301,55 @@ TextLayoutResult Text::Compose(float fontSize, float width, float pixelsPerUnit)
             i += length;
         }
     }
-    const float space = Measure(font, " ", pixelsPerUnit);
+    const LineMeasure measure(font, pixelsPerUnit);
     float longestWord = 0;
     for (Word& word : words) {
-        std::string whole;
-        for (const Piece& piece : word.Pieces) {
-            whole += piece.Text;
-        }
-        word.Width = Measure(font, whole, pixelsPerUnit);
+        word.Width = measure.WidthWith({}, 0, word.Pieces);
         longestWord = std::max(longestWord, word.Width);
     }
 
     result.Lines.emplace_back();
-    float lineWidth = 0;
-    const auto newLine = [&] {
-        result.Lines.back().Width = lineWidth;
-        result.Lines.emplace_back();
-        lineWidth = 0;
-    };
     for (const Word& word : words) {
         if (word.BreakBefore) {
-            newLine();
+            result.Lines.emplace_back();
         }
         if (word.Pieces.empty()) {
             continue;
         }
         TextLine& line = result.Lines.back();
-        const float gap = line.Runs.empty() ? 0 : static_cast<float>(word.SpacesBefore) * space;
-        if (Wrap && !line.Runs.empty() && lineWidth + gap + word.Width > width) {
-            newLine();
-        } else if (gap > 0) {
-            AddToLine(line, std::string(static_cast<std::size_t>(word.SpacesBefore), ' '),
-                      line.Runs.back().Tint, line.Runs.back().Marked);
-            lineWidth += gap;
+        const int spaces = line.Runs.empty() ? 0 : word.SpacesBefore;
+        if (Wrap && !line.Runs.empty() && measure.WidthWith(line, spaces, word.Pieces) > width) {
+            result.Lines.emplace_back();
+        } else if (spaces > 0) {
+            measure.Add(line, std::string(static_cast<std::size_t>(spaces), ' '), line.Runs.back().Tint,
+                        line.Runs.back().Marked);
         }
         if (!Wrap || word.Width <= width) {
-            for (const Piece& piece : word.Pieces) {
-                AddToLine(result.Lines.back(), piece.Text, piece.Tint, piece.Marked);
-            }
-            lineWidth += word.Width;
+            measure.Add(result.Lines.back(), word.Pieces);
             continue;
         }
         // A word wider than the whole line is broken between characters, so that it stays inside.
-        std::string chunk;
         for (const Piece& piece : word.Pieces) {
+            std::string chunk;
             for (std::size_t i = 0; i < piece.Text.size();) {
                 const std::size_t length = CharacterLength(piece.Text, i);
                 const std::string next = piece.Text.substr(i, length);
-                const float grown = Measure(font, chunk + next, pixelsPerUnit);
-                if (!chunk.empty() && lineWidth + grown > width) {
-                    AddToLine(result.Lines.back(), chunk, piece.Tint, piece.Marked);
-                    lineWidth += Measure(font, chunk, pixelsPerUnit);
-                    newLine();
+                const TextLine& current = result.Lines.back();
+                if ((!chunk.empty() || !current.Runs.empty()) &&
+                    measure.WidthWith(current, 0, {{chunk + next, piece.Tint, piece.Marked}}) > width) {
+                    if (!chunk.empty()) {
+                        measure.Add(result.Lines.back(), chunk, piece.Tint, piece.Marked);
+                    }
+                    result.Lines.emplace_back();
                     chunk.clear();
-                } else if (chunk.empty() && lineWidth > 0 && lineWidth + grown > width) {
-                    newLine();
                 }
                 chunk += next;
                 i += length;
             }
-            AddToLine(result.Lines.back(), chunk, piece.Tint, piece.Marked);
-            lineWidth += Measure(font, chunk, pixelsPerUnit);
-            chunk.clear();
+            measure.Add(result.Lines.back(), chunk, piece.Tint, piece.Marked);
         }
     }
-    result.Lines.back().Width = lineWidth;
-    for (TextLine& line : result.Lines) {
-        line.Width = 0;
-        for (TextRun& run : line.Runs) {
-            run.Width = Measure(font, run.Text, pixelsPerUnit);
-            line.Width += run.Width;
-        }
+    for (const TextLine& line : result.Lines) {
         result.Width = std::max(result.Width, line.Width);
     }
     result.Height = static_cast<float>(result.Lines.size()) * result.LineHeight;
@@ -338,7 +361,7 @@ TextLayoutResult Text::Compose(float fontSize, float width, float pixelsPerUnit)
 
 TextLayoutResult Text::Arrange(float pixelsPerUnit) const {
     if (pixelsPerUnit <= 0) {
-        pixelsPerUnit = Canvas::PixelScale();
+        pixelsPerUnit = DrawingDensity();
     }
     const float width = Rectangle().Size().X;
     TextLayoutResult best = ArrangeAt(FontSize, width, pixelsPerUnit);
@@ -366,14 +389,14 @@ TextLayoutResult Text::Arrange(float pixelsPerUnit) const {
 }
 
 float Text::PreferredHeight() const {
-    return ArrangeAt(FontSize, Rectangle().Size().X, Canvas::PixelScale()).Height;
+    return ArrangeAt(FontSize, Rectangle().Size().X, DrawingDensity()).Height;
 }
 
 float Text::PreferredWidth() const {
     Text* self = const_cast<Text*>(this);
     const bool wrap = Wrap;
     self->Wrap = false;
-    const float width = ArrangeAt(FontSize, 1e9F, Canvas::PixelScale()).Width;
+    const float width = ArrangeAt(FontSize, 1e9F, DrawingDensity()).Width;
     self->Wrap = wrap;
     return width;
 }

@@ -104,7 +104,7 @@ public:
     };
     static void SetScreen(const Screen& screen);
     static const Screen& CurrentScreen();
-    // Device pixels per canvas unit, the size text is rendered at.
+    // Window points per canvas unit; a high-density screen draws PixelsPerPoint device pixels to each.
     static float PixelScale();
     // A window point to canvas units (centre origin, y up), and back.
     static Vec2 ScreenToCanvas(Vec2 windowPoint);

@@ -84,7 +84,6 @@ void BuildManualScreen(Engine::Node& screen) {
     Theme::ScrollArea scroll = Theme::Scroll(
         book, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 28}, .Size = {1340, 640}}, "Pages");
     scroll.View->GetNode().Add<TextScrollerGameObject>().ScrollRect = scroll.View;
-    KeepClearOfEdge(scroll);
     Engine::Node& content = scroll.Content->GetNode();
     auto& page = book.Add<ManualPageGameObject>();
     const int sections = SectionCount();

@@ -82,7 +82,6 @@ Engine::Node& BuildQuestColumn(Engine::Node& screen) {
     Theme::ScrollArea scroll = Theme::Scroll(
         parts, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -100}, .Size = {560, 420}}, "Details");
     scroll.View->GetNode().Add<TextScrollerGameObject>().ScrollRect = scroll.View;
-    KeepClearOfEdge(scroll);
     Engine::Node& content = scroll.Content->GetNode();
     Heading(content, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Size = {540, 56}}, "Text_QuestObjective",
             TextStyle::Heading)
@@ -99,16 +98,33 @@ Engine::Node& BuildQuestColumn(Engine::Node& screen) {
     return parts;
 }
 
-// A figure with its icon: bosses, manuscript pages, orbs.
-Engine::Text& Figure(Engine::Node& parent, float y, const Engine::Sprite& icon, std::string name) {
-    Theme::Picture(parent, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, y}, .Size = {64, 64}}, icon,
-                   name + "Icon");
-    Engine::Text& text =
-        Theme::Label(parent, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {84, y}, .Size = {600, 64}}, "",
-                     TextStyle::Body, std::move(name));
-    text.Align = Engine::TextAlign::Left;
-    text.VerticalAlign = Engine::TextVerticalAlign::Middle;
-    return text;
+// A figure in a row with its icon and, where the figure is a bare number, the words that say what it
+// counts: bosses, manuscripts, orbs.
+Engine::Text& Figure(Engine::Node& parent, float y, const Engine::Sprite& icon, std::string name,
+                     std::string_view caption = {}) {
+    Engine::Node& row = Theme::Group(
+        parent, {.Anchor = {0, 1}, .Pivot = {0, 1}, .Offset = {0, y}, .Size = {540, 64}}, name + "Row");
+    auto& layout = row.Add<Engine::RowLayout>();
+    layout.Spacing = 12;
+    layout.ControlWidth = true;
+    layout.ChildAlignment = Engine::Alignment::MiddleLeft;
+    Theme::Picture(row, {.Size = {64, 64}}, icon, name + "Icon")
+        .GetNode()
+        .Add<Engine::LayoutElement>()
+        .PreferredWidth = 64;
+    const auto label = [&row](std::string content, std::string labelName) -> Engine::Text& {
+        Engine::Text& text =
+            Theme::Label(row, {.Size = {200, 64}}, std::move(content), TextStyle::Body, std::move(labelName));
+        text.Align = Engine::TextAlign::Left;
+        text.VerticalAlign = Engine::TextVerticalAlign::Middle;
+        text.Wrap = false;
+        return text;
+    };
+    if (!caption.empty()) {
+        Engine::Text& words = label(Theme::UiText(caption), name + "Caption");
+        words.GetNode().Add<TranslatedTextGameObject>().TranslationKey = std::string(caption);
+    }
+    return label("", std::move(name));
 }
 
 } // namespace
@@ -122,9 +138,11 @@ void BuildQuestScreen(Engine::Node& screen) {
         questParts, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 24}, .Size = {540, 216}}, "Standing");
     Engine::Text& bosses = Figure(standing, 0, assets.LoadSprite("Images/hud/quest"), "Bosses");
     bosses.GetNode().Add<QuestPanel::BossesRemainingTextGameObject>();
-    Engine::Text& pages = Figure(standing, -84, assets.LoadSprite("Images/hud/manuscript"), "Manuscripts");
+    Engine::Text& pages = Figure(standing, -84, assets.LoadSprite("Images/hud/manuscript"), "Manuscripts",
+                                 "Text_Quest_Manuscripts");
     standing.AddChild("ManuscriptText").Add<QuestPanel::ManuscriptTextGameObject>().Text = &pages;
-    Engine::Text& orbs = Figure(standing, -168, assets.LoadSprite("Images/effects/orb"), "Orbs");
+    Engine::Text& orbs =
+        Figure(standing, -168, assets.LoadSprite("Images/effects/orb"), "Orbs", "Text_Quest_Orbs");
     standing.AddChild("OrbText").Add<QuestPanel::OrbTextGameObject>().Text = &orbs;
 
     Engine::Text& noQuest =

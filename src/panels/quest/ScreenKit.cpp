@@ -1,8 +1,6 @@
 #include "panels/quest/ScreenKit.h"
 
 #include "engine/core/Node.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
 #include "panels/overlay/MobileOverlay.h"
 
@@ -14,12 +12,6 @@ QuietBuild::QuietBuild(Engine::Node& screen) : Screen(screen), WasActive(screen.
 
 QuietBuild::~QuietBuild() {
     Screen.SetActive(WasActive);
-}
-
-void KeepClearOfEdge(const Theme::ScrollArea& area) {
-    if (auto* column = area.Content->GetNode().Get<Engine::ColumnLayout>()) {
-        column->Inset.Right = 48;
-    }
 }
 
 void MakeSelectable(const std::vector<Engine::Button*>& buttons) {

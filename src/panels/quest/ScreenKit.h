@@ -26,10 +26,6 @@ private:
     bool WasActive;
 };
 
-// Keeps a scrolling column's texts clear of its right edge: a wrapped line may draw a little wider
-// than it was measured.
-void KeepClearOfEdge(const Theme::ScrollArea& area);
-
 // Makes the buttons selectable by the phone's controller menu.
 void MakeSelectable(const std::vector<Engine::Button*>& buttons);
 

@@ -98,7 +98,8 @@ ViceDetailsPanelGameObject& BuildViceList(Engine::Node& parent, const Theme::Box
     auto& vices = list.Add<ViceDetailsPanelGameObject>();
     const float width = box.Size.X / static_cast<float>(columns);
     const float height = box.Size.Y / static_cast<float>(rows);
-    // The name takes one line, what the vice does up to two.
+    // The name takes one line, what the vice does up to two; their lines sit closer than the font's
+    // own spacing, so that all three fit the row and a two-line effect stays clear of the next name.
     const float nameHeight = height / 3;
     for (int i = 0; i < columns * rows; ++i) {
         const float x = static_cast<float>(i / rows) * width;
@@ -112,6 +113,7 @@ ViceDetailsPanelGameObject& BuildViceList(Engine::Node& parent, const Theme::Box
             text.Align = Engine::TextAlign::Left;
             text.Markup = false;
             text.VerticalAlign = Engine::TextVerticalAlign::Top;
+            text.LineSpacing = 0.8F;
             return text;
         };
         vices.Names.push_back(&line(0, nameHeight, "ViceName" + std::to_string(i)));

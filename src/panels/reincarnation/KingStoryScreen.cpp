@@ -46,7 +46,6 @@ void BuildKingStoryScreen(Engine::Node& screen) {
     Theme::ScrollArea chapter = Theme::Scroll(
         book, {.Anchor = {0.5F, 0}, .Pivot = {0.5F, 0}, .Offset = {0, 140}, .Size = {1320, 440}}, "Chapter");
     chapter.View->GetNode().Add<TextScrollerGameObject>().ScrollRect = chapter.View;
-    KeepClearOfEdge(chapter);
     Engine::Text& story =
         Theme::Label(chapter.Content->GetNode(), {.Anchor = {0, 1}, .Pivot = {0, 1}, .Size = {1300, 100}}, "",
                      TextStyle::InkBody, "StoryText");

@@ -155,7 +155,7 @@ void BuildChooseChallengesScene(Engine::Scene& scene) {
     coordinator.ChoicePanel = &choices;
 
     Engine::Button& all = Theme::TextButton(
-        canvas, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-40, 40}, .Size = {400, 110}},
+        canvas, {.Anchor = {1, 0}, .Pivot = {1, 0}, .Offset = {-40, 40}, .Size = {470, 110}},
         Theme::UiText("Text_Challenges_All"), {.Kind = Theme::ButtonKind::Secondary}, "AllChallenges");
     // Built last, so that the open book covers everything else.
     auto& book = BuildChallengesBook(canvas);

@@ -156,11 +156,18 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero, GameWorldUpdaterGameOb
     if (parts.GiverFace != nullptr) {
         *giverFace = &GameObjects::BuildFacePanel(*parts.GiverFace, {.Stretch = true});
     }
+    // The numbers that rise from the fighters are put above everything on the canvas; the quest panel
+    // draws in a layer of its own above them, where it stood among the display's parts.
+    if (Engine::Node* questPanel = FindNamed(canvas, "QuestPanel"); questPanel != nullptr) {
+        Engine::Node& parent = *questPanel->Parent();
+        const int place = questPanel->SiblingIndex();
+        Engine::Node& layer = parent.AddChild("QuestPanelLayer");
+        layer.Add<Engine::Canvas>().SortingOrder = 1;
+        layer.SetSiblingIndex(place);
+        questPanel->SetParent(layer);
+    }
     BuildCombatAutoPlayer(canvas, driver, map, controls, parts);
     if (Engine::Node* badge = FindNamed(canvas, "PowerUp")) {
-        // Beside the hero's card it sits under the opponent's card and cannot be pressed: it waits under
-        // the card's right end instead, below the orbs.
-        Theme::Place(*badge, {.Anchor = {1, 0}, .Pivot = {1, 1}, .Offset = {-8, -66}, .Size = {96, 96}});
         auto& pulse = badge->Add<PowerUpPanel::PowerUpPanelButtonGameObject>();
         Engine::Node* icon = badge->Find("Icon");
         pulse.PowerUpImage = icon == nullptr ? nullptr : icon->Get<Engine::Image>();
@@ -175,6 +182,8 @@ void BuildHud(Engine::Node& canvas, HeroGameObject& hero, GameWorldUpdaterGameOb
         canvas, {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -320}, .Size = {900, 80}}, "",
         Theme::TextStyle::Title, "LocationIntro");
     intro.GetNode().Add<LocationIntroGameObject>().Text = &intro;
+    // Under every part of the display, so that it never hides the turn arrow or an open panel.
+    intro.GetNode().SetSiblingIndex(0);
     // The fight's help: notes beside the walk arrows, the turn, the attack ring, the skills, the hero's
     // health and the phone.
     HelpOverlay(canvas, {.Anchor = {0, 0}, .Pivot = {0, 0}, .Offset = {40, 40}, .Size = {110, 110}},

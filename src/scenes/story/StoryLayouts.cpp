@@ -64,7 +64,8 @@ Engine::Text& Title(Engine::Node& parent, std::string text) {
 void BuildFirstStoryScene(Engine::Scene& scene) {
     Engine::Node& canvas = *Shell::SceneCanvas(scene).Canvas;
     Widgets::Backdrop(canvas, "Forest");
-    Engine::Image& scroll = Theme::ParchmentPanel(canvas, {.Offset = {0, 40}, .Size = {1480, 940}}, "Story");
+    // Ending above the Continue button, which keeps clear of its corner.
+    Engine::Image& scroll = Theme::ParchmentPanel(canvas, {.Offset = {0, 60}, .Size = {1480, 900}}, "Story");
     auto& texts = Paragraphs<FirstStoryTextsGameObject>(
         scroll.GetNode(), {.Anchor = {0.5F, 1}, .Pivot = {0.5F, 1}, .Offset = {0, -60}, .Size = {1340, 800}},
         6, Theme::Sizes::Body, 18);
