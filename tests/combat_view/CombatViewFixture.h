@@ -16,7 +16,6 @@
 #include "support/CryptoRandom.h"
 #include "support/harness/HarnessTest.h"
 
-
 #include <functional>
 #include <memory>
 #include <string>
